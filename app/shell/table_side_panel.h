@@ -1,0 +1,41 @@
+#pragma once
+// A table side panel: the table of a standard or a handbook shown right of
+// the work area in a read-only string grid (row 0 the header), on some panels
+// split into series chosen by buttons, with a row loader that copies one row,
+// held by the program, into the part panel's edit boxes.
+#include "app/shell/part_panel.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace shell {
+
+// The literal texts of a grid: the header row, then one row per table row.
+using GridText = std::vector<QStringList>;
+
+class TableSidePanel : public PartPanel {
+public:
+    TableSidePanel(PanelContext& context, QWidget* parent);
+
+    // The table button: shows this panel beside the part panel.
+    void showBeside() { context().TableSidePanelLayout(this); }
+
+    // Makes a grid of the layout read-only, with the header row shaded.
+    static void prepareGrid(QTableWidget* grid, bool headerRow = true);
+    // Writes every cell; with setRowCount the grid's row count becomes the
+    // number of rows given (a grid shared by several series).
+    static void fillGrid(QTableWidget* grid, const GridText& rows, bool setRowCount = false);
+    // Stacked grids: the chosen one gets its shown size, the others 0 x 0.
+    static void showStacked(QTableWidget* chosen, const std::vector<QTableWidget*>& all, QSize shown);
+
+    // The row number typed into the loader's edit; a text that is not a whole
+    // number ends the loader before anything is written.
+    static int rowNumber(const QLineEdit* edit) { return readInt(edit); }
+    // A loaded value passes through the bank slot into the edit box.
+    static void writeThrough(double& slot, QLineEdit* edit, double value, int precision, int digits);
+};
+
+} // namespace shell
