@@ -1,0 +1,98 @@
+#pragma once
+// The kernel's Boolean operations on solid pieces, as the drawing layer's
+// files share them: one operation run by the kernel, the checks of what it
+// made, the ladder of retries when it fails, the fuse of many pieces and the
+// cut of a prism by a prism in its plane.
+#include "acad/body.h"
+
+#include <BRepAlgoAPI_BooleanOperation.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <gp_Ax1.hxx>
+
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace acad::geom {
+
+enum class Op { Fuse, Cut, Common };
+
+// The operation's name in the messages of its failures.
+const char* opName(Op op);
+
+int solidCount(const TopoDS_Shape& shape);
+int faceCount(const TopoDS_Shape& shape);
+// The diagonal of the shape's box (1 for an empty shape).
+double size(const TopoDS_Shape& shape);
+Bnd_Box boxOf(const TopoDS_Shape& shape);
+bool boxesOverlap(const TopoDS_Shape& a, const TopoDS_Shape& b);
+// A compound of one solid is the solid itself; a compound of solids keeps
+// only its solids. Other results stay as they are.
+TopoDS_Shape simplified(const TopoDS_Shape& shape);
+
+// Carries the face colours of the pieces over to the result of an operation.
+// Where the pieces share a face, the earlier piece's colour stands; a face
+// without a colour of its own shows the first piece's (the receiver's).
+void carryColours(BRepAlgoAPI_BooleanOperation& algo, const std::vector<const SolidPiece*>& pieces,
+                  FaceColours& out);
+
+// The piece's face colours on the faces that `modified` gives for its faces.
+template <class Modified>
+FaceColours carriedColours(const SolidPiece& piece, Modified modified)
+{
+    FaceColours carried;
+    if (piece.colours.empty())
+        return carried;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(piece.shape, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i)
+        if (const Colour* colour = piece.colours.find(faces(i)))
+            carried.set(modified(faces(i)), *colour);
+    return carried;
+}
+
+// A private copy of a piece, which a destructive operation may change as it
+// likes; the face colours follow the copy. With `geometry` the copy shares
+// not even its curves and surfaces with the piece.
+SolidPiece privateCopy(const SolidPiece& piece, bool geometry = false);
+
+// Runs the kernel's operations once, on private copies of the operands,
+// intersecting them once for all the operations asked; with `swapRoles`
+// a union gives the kernel the pieces the other way round. Throws
+// EOleException when the kernel reports failure.
+std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<const SolidPiece*>& arguments,
+                                const std::vector<const SolidPiece*>& tools, double fuzzy, bool swapRoles = false);
+SolidPiece runOnce(Op op, const std::vector<const SolidPiece*>& arguments, const std::vector<const SolidPiece*>& tools,
+                   double fuzzy, bool swapRoles = false);
+
+// Checks of a result (acad/boolean_checks.cpp).
+bool reachesInto(const TopoDS_Shape& a, const TopoDS_Shape& b);
+bool overlappingSolids(const TopoDS_Shape& shape);
+std::unordered_set<const TopoDS_TShape*> sideBySideFaces(const TopoDS_Shape& a, const TopoDS_Shape& b);
+bool nearlySideBySide(const TopoDS_Shape& a, const TopoDS_Shape& b);
+// Throws EOleException when the kernel's result is plainly wrong; with
+// `check` also checks it as a solid.
+void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& arguments,
+            const std::vector<const SolidPiece*>& tools, bool check);
+bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& pieces);
+
+// The piece with its cylinders, cones, balls and tori given as surfaces of
+// revolution (only the faces named, when some are).
+SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TShape*> only = {});
+
+// One operation with its ladder of retries (acad/boolean_ladder.cpp).
+SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments, const std::vector<const SolidPiece*>& tools,
+               bool check = true, bool split = true);
+// Solids that meet nothing of the union join it as they are.
+void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const FaceColours& colours);
+
+// A prism cut by a prism of the same plane and vector lying inside it, as
+// one prism of the region with a hole; nothing when that does not apply.
+std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece& tool);
+
+// The union of two results, the first one's colours standing.
+SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check);
+
+} // namespace acad::geom

@@ -1,0 +1,242 @@
+// The union of many pieces: a balanced tree of bounded fuses, each set
+// fused in one go where the kernel takes it and half by half or one by one
+// where it does not.
+#include "acad/boolean.h"
+
+#include "acad/errors.h"
+
+#include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace acad::geom {
+
+namespace {
+
+// How many pairs of the pieces have overlapping boxes.
+std::size_t crossingPairs(const std::vector<SolidPiece*>& set)
+{
+    std::vector<Bnd_Box> boxes(set.size());
+    for (std::size_t i = 0; i < set.size(); ++i)
+        BRepBndLib::Add(set[i]->shape, boxes[i]);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        for (std::size_t j = i + 1; j < set.size(); ++j)
+            n += !boxes[i].IsOut(boxes[j]);
+    return n;
+}
+
+// The solids of a piece that may meet what lies in `other`, as a piece with
+// the same colours; those whose boxes stand apart from it go to `apart`.
+SolidPiece nearPart(const SolidPiece& piece, const Bnd_Box& other, std::vector<TopoDS_Shape>& apart)
+{
+    if (solidCount(piece.shape) < 2)
+        return piece;
+    TopoDS_Compound near;
+    BRep_Builder builder;
+    builder.MakeCompound(near);
+    int kept = 0;
+    for (TopExp_Explorer e(piece.shape, TopAbs_SOLID); e.More(); e.Next()) {
+        if (other.IsOut(boxOf(e.Current()))) {
+            apart.push_back(e.Current());
+            continue;
+        }
+        builder.Add(near, e.Current());
+        ++kept;
+    }
+    SolidPiece r;
+    r.colours = piece.colours;
+    if (kept == 1) {
+        TopExp_Explorer e(near, TopAbs_SOLID);
+        r.shape = e.Current();
+    } else if (kept > 1) {
+        r.shape = near;
+    }
+    return r;
+}
+
+} // namespace
+
+// The union of the two results, the one holding the first piece first (its
+// colours stand where the two share a face). The solids of a result of
+// several that stand clear of the other result are left out of the kernel's
+// work, which costs in proportion to every face it is given, and join the
+// union as they are, with their colours.
+SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check)
+{
+    if (solidCount(first.shape) < 2 && solidCount(second.shape) < 2)
+        return run(Op::Fuse, {&first}, {&second}, check);
+    std::vector<TopoDS_Shape> apartOfFirst, apartOfSecond;
+    SolidPiece a = nearPart(first, boxOf(second.shape), apartOfFirst);
+    SolidPiece b = a.shape.IsNull() ? SolidPiece{} : nearPart(second, boxOf(a.shape), apartOfSecond);
+    if (apartOfFirst.empty() && apartOfSecond.empty())
+        return run(Op::Fuse, {&first}, {&second}, check);
+    SolidPiece united;
+    if (a.shape.IsNull())
+        united = second;
+    else if (b.shape.IsNull())
+        united = a;
+    else
+        united = run(Op::Fuse, {&a}, {&b}, false);
+    addApart(united, apartOfFirst, first.colours);
+    addApart(united, apartOfSecond, second.colours);
+    if (check)
+        checkSolid(united.shape, opName(Op::Fuse), true);
+    return united;
+}
+
+namespace {
+
+// The pieces united one by one, in their order.
+SolidPiece oneByOne(const std::vector<SolidPiece*>& set, bool check)
+{
+    SolidPiece united = fusePair(*set[0], *set[1], true);
+    for (std::size_t i = 2; i < set.size(); ++i)
+        united = fusePair(united, *set[i], i + 1 < set.size() || check);
+    return united;
+}
+
+// Helper threads, one fewer than the machine's processors, and how many of
+// them are at work.
+const int kHelpers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency())) - 1;
+std::atomic<int> helpersBusy{0};
+
+bool takeHelper()
+{
+    int busy = helpersBusy.load();
+    while (busy < kHelpers)
+        if (helpersBusy.compare_exchange_weak(busy, busy + 1))
+            return true;
+    return false;
+}
+
+SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check);
+
+// The fuse of a set of pieces, made on a helper thread when one is free (on
+// copies of the pieces of its own), otherwise here when it is asked for.
+std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool check)
+{
+    if (!takeHelper())
+        return std::async(std::launch::deferred, [set, check] { return fuseSet(set, check); });
+    try {
+        std::vector<SolidPiece> own;
+        own.reserve(set.size());
+        for (const SolidPiece* p : set)
+            own.push_back(privateCopy(*p, true));
+        return std::async(std::launch::async, [own = std::move(own), check]() mutable {
+            struct Done {
+                ~Done() { --helpersBusy; }
+            } done;
+            std::vector<SolidPiece*> pieces;
+            for (SolidPiece& p : own)
+                pieces.push_back(&p);
+            return fuseSet(pieces, check);
+        });
+    } catch (...) {
+        --helpersBusy;
+        throw;
+    }
+}
+
+// Fuses a set of pieces, the first one's colours standing. Every kernel
+// operation costs in proportion to all the faces it is given, so a piece
+// larger than all the others together joins them only once they are one;
+// otherwise the set goes in one go and, when the kernel fails, half by half.
+SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check)
+{
+    // A copy: when the other half fails, the caller goes on with the pieces
+    // one by one, this one among them.
+    if (set.size() == 1)
+        return *set.front();
+    if (set.size() > 2) {
+        std::vector<int> faces;
+        int total = 0;
+        for (SolidPiece* p : set)
+            total += faces.emplace_back(faceCount(p->shape));
+        const auto largest = std::max_element(faces.begin(), faces.end()) - faces.begin();
+        if (2 * faces[largest] > total) {
+            std::vector<SolidPiece*> rest;
+            for (std::size_t i = 0; i < set.size(); ++i)
+                if (static_cast<std::ptrdiff_t>(i) != largest)
+                    rest.push_back(set[i]);
+            SolidPiece others = fuseSet(rest, true);
+            return largest == 0 ? fusePair(*set.front(), others, check) : fusePair(others, *set[largest], check);
+        }
+        std::vector<const SolidPiece*> tools(set.begin() + 1, set.end());
+        try {
+            // Pieces that cross many others (balls heaped on one spot, the
+            // rounding pieces along a washer's edges) cost the kernel many
+            // times more in one go than in halves, and in one go it has
+            // dropped a fillet where a rounding piece meets the cutter
+            // before it. A chain of pieces, each meeting the next few, goes
+            // in one go.
+            if (crossingPairs(set) > 2 * set.size())
+                modelingError("объединение: слишком много пересечений сразу");
+            // Nor do cylinders nearly side by side, whose union in one go
+            // can come out whole and wrong.
+            for (std::size_t i = 0; i < set.size(); ++i)
+                for (std::size_t j = i + 1; j < set.size(); ++j)
+                    if (nearlySideBySide(set[i]->shape, set[j]->shape))
+                        modelingError("объединение: цилиндры почти вдоль друг друга");
+            SolidPiece r = runOnce(Op::Fuse, {set.front()}, tools, 0.0);
+            verify(Op::Fuse, r, {set.front()}, tools, check);
+            if (!holdsEveryPiece(r.shape, set))
+                modelingError("объединение: часть тела пропала");
+            return r;
+        } catch (const EOleException&) {
+        }
+        try {
+            const std::size_t mid = set.size() / 2;
+            std::future<SolidPiece> second = fuseElsewhere({set.begin() + mid, set.end()}, true);
+            SolidPiece left = fuseSet({set.begin(), set.begin() + mid}, true);
+            SolidPiece right = second.get();
+            return fusePair(left, right, check);
+        } catch (const EOleException&) {
+            // Pieces that cross one another everywhere (a heap of balls on
+            // one spot) defeat the kernel in bulk; one by one, in the order
+            // they were united, they come together.
+            return oneByOne(set, check);
+        }
+    }
+    return fusePair(*set[0], *set[1], check);
+}
+
+} // namespace
+
+SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk)
+{
+    chunk = std::max<std::size_t>(chunk, 2);
+    if (pieces.size() == 1)
+        return std::move(pieces.front());
+    while (pieces.size() > 1) {
+        // Intermediate results are checked through the final one.
+        const bool last = pieces.size() <= chunk;
+        std::vector<SolidPiece> next;
+        next.reserve(pieces.size() / chunk + 1);
+        std::vector<std::vector<SolidPiece*>> sets;
+        for (std::size_t i = 0; i < pieces.size(); i += chunk) {
+            std::vector<SolidPiece*>& set = sets.emplace_back();
+            for (std::size_t j = i; j < std::min(pieces.size(), i + chunk); ++j)
+                set.push_back(&pieces[j]);
+        }
+        // The sets of a level are fused side by side where helpers are
+        // free, the last one here.
+        std::vector<std::future<SolidPiece>> fused;
+        for (std::size_t i = 0; i + 1 < sets.size(); ++i)
+            fused.push_back(fuseElsewhere(sets[i], last));
+        SolidPiece lastSet = fuseSet(sets.back(), last);
+        for (std::future<SolidPiece>& f : fused)
+            next.push_back(f.get());
+        next.push_back(std::move(lastSet));
+        pieces = std::move(next);
+    }
+    return std::move(pieces.front());
+}
+
+} // namespace acad::geom
