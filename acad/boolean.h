@@ -94,5 +94,8 @@ std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece&
 
 // The union of two results, the first one's colours standing.
 SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check);
+// The union of a set of pieces, the first one's colours standing: in one go
+// where the kernel takes it, otherwise half by half or one by one.
+SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check);
 
 } // namespace acad::geom

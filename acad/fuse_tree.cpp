@@ -4,6 +4,7 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/workers.h"
 
 #include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
@@ -11,9 +12,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 #include <algorithm>
-#include <atomic>
 #include <future>
-#include <thread>
 
 namespace acad::geom {
 
@@ -102,47 +101,20 @@ SolidPiece oneByOne(const std::vector<SolidPiece*>& set, bool check)
     return united;
 }
 
-// Helper threads, one fewer than the machine's processors, and how many of
-// them are at work.
-const int kHelpers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency())) - 1;
-std::atomic<int> helpersBusy{0};
-
-bool takeHelper()
-{
-    int busy = helpersBusy.load();
-    while (busy < kHelpers)
-        if (helpersBusy.compare_exchange_weak(busy, busy + 1))
-            return true;
-    return false;
-}
-
-SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check);
-
-// The fuse of a set of pieces, made on a helper thread when one is free (on
-// copies of the pieces of its own), otherwise here when it is asked for.
+// The fuse of a set of pieces, made by a worker on copies of its own.
 std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool check)
 {
-    if (!takeHelper())
-        return std::async(std::launch::deferred, [set, check] { return fuseSet(set, check); });
-    try {
-        std::vector<SolidPiece> own;
-        own.reserve(set.size());
-        for (const SolidPiece* p : set)
-            own.push_back(privateCopy(*p, true));
-        return std::async(std::launch::async, [own = std::move(own), check]() mutable {
-            struct Done {
-                ~Done() { --helpersBusy; }
-            } done;
-            std::vector<SolidPiece*> pieces;
-            for (SolidPiece& p : own)
-                pieces.push_back(&p);
-            return fuseSet(pieces, check);
-        });
-    } catch (...) {
-        --helpersBusy;
-        throw;
-    }
+    Job job;
+    job.kind = Job::Kind::FuseSet;
+    job.check = check;
+    for (const SolidPiece* p : set)
+        job.pieces.push_back(*p);
+    std::shared_ptr<std::future<JobResult>> result =
+        std::make_shared<std::future<JobResult>>(workers::submit(std::move(job)));
+    return std::async(std::launch::deferred, [result] { return result->get().take(); });
 }
+
+} // namespace
 
 // Fuses a set of pieces, the first one's colours standing. Every kernel
 // operation costs in proportion to all the faces it is given, so a piece
@@ -207,7 +179,6 @@ SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check)
     return fusePair(*set[0], *set[1], check);
 }
 
-} // namespace
 
 SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk)
 {

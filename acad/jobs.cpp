@@ -1,0 +1,115 @@
+// Jobs on solid pieces: done here, or carried to a worker process as bytes.
+#include "acad/jobs.h"
+
+#include "acad/boolean.h"
+#include "acad/errors.h"
+#include "acad/piece_io.h"
+
+#include <Standard_Failure.hxx>
+
+#include <new>
+#include <stdexcept>
+
+namespace acad::geom {
+
+SolidPiece JobResult::take()
+{
+    switch (failure) {
+    case Failure::None: return std::move(piece);
+    case Failure::Refused: throw EOleException(message, code);
+    case Failure::Kernel: throw Standard_Failure(message.c_str());
+    case Failure::Memory: throw std::bad_alloc();
+    case Failure::Other: break;
+    }
+    throw std::runtime_error(message);
+}
+
+namespace {
+
+SolidPiece performed(Job& job)
+{
+    std::vector<SolidPiece*> set;
+    for (SolidPiece& p : job.pieces)
+        set.push_back(&p);
+    switch (job.kind) {
+    case Job::Kind::FuseSet: return fuseSet(set, job.check);
+    case Job::Kind::Cut:
+    case Job::Kind::Common: {
+        const std::vector<const SolidPiece*> receiver{set.front()};
+        const std::vector<const SolidPiece*> tools(set.begin() + 1, set.end());
+        return run(job.kind == Job::Kind::Cut ? Op::Cut : Op::Common, receiver, tools, job.check);
+    }
+    }
+    throw std::runtime_error("unknown job");
+}
+
+} // namespace
+
+JobResult perform(Job& job)
+{
+    JobResult r;
+    try {
+        r.piece = performed(job);
+    } catch (const EOleException& e) {
+        r.failure = JobResult::Failure::Refused;
+        r.message = e.what();
+        r.code = e.code();
+    } catch (const Standard_Failure& e) {
+        r.failure = JobResult::Failure::Kernel;
+        r.message = e.GetMessageString() ? e.GetMessageString() : "";
+    } catch (const std::bad_alloc&) {
+        r.failure = JobResult::Failure::Memory;
+    } catch (const std::exception& e) {
+        r.failure = JobResult::Failure::Other;
+        r.message = e.what();
+    }
+    return r;
+}
+
+std::string encode(const Job& job)
+{
+    std::string bytes;
+    writeU64(bytes, uint64_t(job.kind));
+    writeU64(bytes, job.check);
+    writeU64(bytes, job.pieces.size());
+    for (const SolidPiece& p : job.pieces)
+        writePiece(bytes, p);
+    return bytes;
+}
+
+Job decodeJob(const std::string& bytes)
+{
+    std::size_t at = 0;
+    Job job;
+    job.kind = static_cast<Job::Kind>(readU64(bytes, at));
+    job.check = readU64(bytes, at) != 0;
+    const uint64_t n = readU64(bytes, at);
+    for (uint64_t i = 0; i < n; ++i)
+        job.pieces.push_back(readPiece(bytes, at));
+    return job;
+}
+
+std::string encode(const JobResult& result)
+{
+    std::string bytes;
+    writeU64(bytes, uint64_t(result.failure));
+    writeText(bytes, result.message);
+    writeU64(bytes, result.code);
+    if (result.failure == JobResult::Failure::None)
+        writePiece(bytes, result.piece);
+    return bytes;
+}
+
+JobResult decodeResult(const std::string& bytes)
+{
+    std::size_t at = 0;
+    JobResult r;
+    r.failure = static_cast<JobResult::Failure>(readU64(bytes, at));
+    r.message = readText(bytes, at);
+    r.code = uint32_t(readU64(bytes, at));
+    if (r.failure == JobResult::Failure::None)
+        r.piece = readPiece(bytes, at);
+    return r;
+}
+
+} // namespace acad::geom

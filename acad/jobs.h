@@ -1,0 +1,43 @@
+#pragma once
+// Work on solid pieces that a worker process can do as well as this one:
+// the job, what came of it, both as bytes, and the job done here.
+#include "acad/body.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace acad::geom {
+
+struct Job {
+    enum class Kind : uint8_t { FuseSet, Cut, Common };
+    Kind kind = Kind::FuseSet;
+    // Whether the result is checked as a finished solid.
+    bool check = true;
+    // A union's pieces in their order; for a cut or a common part the
+    // receiver first, then the tools.
+    std::vector<SolidPiece> pieces;
+};
+
+// The piece made, or the failure as the job's own code threw it.
+struct JobResult {
+    enum class Failure : uint8_t { None, Refused, Kernel, Memory, Other };
+    Failure failure = Failure::None;
+    std::string message;
+    uint32_t code = 0;
+    SolidPiece piece;
+
+    // The piece; a failure is thrown again as it was thrown first
+    // (EOleException, Standard_Failure, std::bad_alloc, std::runtime_error).
+    SolidPiece take();
+};
+
+// Does the job here. Failures come back in the result, never as exceptions.
+JobResult perform(Job& job);
+
+std::string encode(const Job& job);
+Job decodeJob(const std::string& bytes);
+std::string encode(const JobResult& result);
+JobResult decodeResult(const std::string& bytes);
+
+} // namespace acad::geom
