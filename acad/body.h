@@ -25,19 +25,33 @@
 
 namespace acad {
 
-// Colours of single faces, by the face's own geometry (whatever its place).
-class FaceColours {
+// Values of single faces, by the face's own geometry (whatever its place).
+template <class Value>
+class FaceMap {
 public:
-    void set(const TopoDS_Shape& face, const Colour& colour);
-    const Colour* find(const TopoDS_Shape& face) const;
+    void set(const TopoDS_Shape& face, const Value& value)
+    {
+        const Handle(TopoDS_TShape)& t = face.TShape();
+        map_[t.get()] = {t, value};
+    }
+    const Value* find(const TopoDS_Shape& face) const
+    {
+        const auto it = map_.find(face.TShape().get());
+        return it == map_.end() ? nullptr : &it->second.second;
+    }
     bool empty() const { return map_.empty(); }
     std::size_t size() const { return map_.size(); }
     void clear() { map_.clear(); }
-    void erase(const TopoDS_Shape& face);
+    void erase(const TopoDS_Shape& face) { map_.erase(face.TShape().get()); }
 
 private:
-    std::unordered_map<const TopoDS_TShape*, std::pair<Handle(TopoDS_TShape), Colour>> map_;
+    std::unordered_map<const TopoDS_TShape*, std::pair<Handle(TopoDS_TShape), Value>> map_;
 };
+
+// The colours of the faces that differ from the solid's own.
+using FaceColours = FaceMap<Colour>;
+// Which piece of a union each face came from, while the union is made.
+using FaceLabels = FaceMap<int>;
 
 struct SolidPiece {
     TopoDS_Shape shape; // null until made from the sweep
@@ -45,6 +59,12 @@ struct SolidPiece {
     std::shared_ptr<const SweepRecord> sweep;
     // Set while the piece is still the plain extrusion of one face.
     std::shared_ptr<const geom::Prism> prism;
+    FaceLabels labels;
+    // The shape's volume once worked out, and the shape it is of: a rigid
+    // move keeps it, a new shape makes it unknown.
+    mutable double volume = 0;
+    mutable Handle(TopoDS_TShape) volumeOf;
+    mutable TopAbs_Orientation volumeOrientation = TopAbs_FORWARD;
 };
 
 class SolidBody {
@@ -98,6 +118,10 @@ SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk = 32);
 // which is many times faster on curved faces.
 double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise = true);
 double volumeOf(const TopoDS_Shape& shape);
+// The piece's volume, worked out once for its shape.
+double volumeOf(const SolidPiece& piece);
+// Records a volume worked out for the piece's shape.
+void knowVolume(const SolidPiece& piece, double volume);
 } // namespace geom
 
 } // namespace acad

@@ -9,8 +9,11 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <Bnd_Box.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Cylinder.hxx>
 
+#include <future>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -38,19 +41,33 @@ TopoDS_Shape simplified(const TopoDS_Shape& shape);
 void carryColours(BRepAlgoAPI_BooleanOperation& algo, const std::vector<const SolidPiece*>& pieces,
                   FaceColours& out);
 
-// The piece's face colours on the faces that `modified` gives for its faces.
+// Carries the faces' labels of the pieces over to the result of an
+// operation: every face made of a labelled face gets its label.
+void carryLabels(BRepAlgoAPI_BooleanOperation& algo, const std::vector<const SolidPiece*>& pieces,
+                 FaceLabels& out);
+
+// The piece's face colours and labels, on the faces that `modified` gives
+// for its faces, into `to`.
 template <class Modified>
-FaceColours carriedColours(const SolidPiece& piece, Modified modified)
+void carryFaces(const SolidPiece& from, SolidPiece& to, Modified modified)
 {
-    FaceColours carried;
-    if (piece.colours.empty())
-        return carried;
+    to.colours.clear();
+    to.labels.clear();
+    if (from.colours.empty() && from.labels.empty())
+        return;
     TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(piece.shape, TopAbs_FACE, faces);
-    for (int i = 1; i <= faces.Extent(); ++i)
-        if (const Colour* colour = piece.colours.find(faces(i)))
-            carried.set(modified(faces(i)), *colour);
-    return carried;
+    TopExp::MapShapes(from.shape, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const Colour* colour = from.colours.find(faces(i));
+        const int* label = from.labels.find(faces(i));
+        if (!colour && !label)
+            continue;
+        const TopoDS_Shape face = modified(faces(i));
+        if (colour)
+            to.colours.set(face, *colour);
+        if (label)
+            to.labels.set(face, *label);
+    }
 }
 
 // A private copy of a piece, which a destructive operation may change as it
@@ -70,6 +87,19 @@ SolidPiece runOnce(Op op, const std::vector<const SolidPiece*>& arguments, const
 // Checks of a result (acad/boolean_checks.cpp).
 bool reachesInto(const TopoDS_Shape& a, const TopoDS_Shape& b);
 bool overlappingSolids(const TopoDS_Shape& shape);
+// A cylindrical face of a shape with its surface and box.
+struct FaceCylinder {
+    const TopoDS_TShape* face;
+    gp_Cylinder surface;
+    Bnd_Box box;
+};
+std::vector<FaceCylinder> cylindersOf(const TopoDS_Shape& shape);
+// Whether two cylinders' axes run nearly side by side, at less than 0.03
+// rad (but not parallel) and closer than their radii together: the kernel's
+// own method for two cylinders finds no intersection there, and a union of
+// many pieces at once then comes out a valid solid of the wrong volume.
+bool sideBySide(const FaceCylinder& p, const FaceCylinder& q);
+// The cylinders of `a` side by side with cylinders of `b`.
 std::unordered_set<const TopoDS_TShape*> sideBySideFaces(const TopoDS_Shape& a, const TopoDS_Shape& b);
 bool nearlySideBySide(const TopoDS_Shape& a, const TopoDS_Shape& b);
 // Throws EOleException when the kernel's result is plainly wrong; with
@@ -86,7 +116,7 @@ SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TSh
 SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments, const std::vector<const SolidPiece*>& tools,
                bool check = true, bool split = true);
 // Solids that meet nothing of the union join it as they are.
-void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const FaceColours& colours);
+void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const SolidPiece& from);
 
 // A prism cut by a prism of the same plane and vector lying inside it, as
 // one prism of the region with a hole; nothing when that does not apply.
@@ -97,5 +127,13 @@ SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check);
 // The union of a set of pieces, the first one's colours standing: in one go
 // where the kernel takes it, otherwise half by half or one by one.
 SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check);
+// The union of the pieces one at a time, in their order.
+SolidPiece fuseChain(const std::vector<SolidPiece*>& set, bool check);
+// The union of two results whose faces carry the labels of the pieces they
+// came from, checked to keep a face of every piece of both; where it does
+// not, made again with every curved face given by revolution.
+SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check);
+// The fuse of a set of pieces made by a worker on copies of its own.
+std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool check);
 
 } // namespace acad::geom

@@ -84,46 +84,42 @@ bool overlappingSolids(const TopoDS_Shape& shape)
     return false;
 }
 
-// The cylinders of `a` whose axes run nearly side by side with those of
-// cylinders of `b`, at less than 0.03 rad (but not parallel) and closer than
-// their radii together: the kernel's own method for two cylinders finds no
-// intersection there, and a union of many pieces at once then comes out a
-// valid solid of the wrong volume.
+std::vector<FaceCylinder> cylindersOf(const TopoDS_Shape& shape)
+{
+    std::vector<FaceCylinder> found;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+        const BRepAdaptor_Surface s(TopoDS::Face(e.Current()), false);
+        if (s.GetType() != GeomAbs_Cylinder)
+            continue;
+        FaceCylinder& c = found.emplace_back();
+        c.face = e.Current().TShape().get();
+        c.surface = s.Cylinder();
+        BRepBndLib::Add(e.Current(), c.box);
+    }
+    return found;
+}
+
+bool sideBySide(const FaceCylinder& p, const FaceCylinder& q)
+{
+    if (p.box.IsOut(q.box))
+        return false;
+    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
+    angle = std::min(angle, M_PI - angle);
+    if (angle <= Precision::Angular() || angle >= 0.03)
+        return false;
+    return gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis())) < p.surface.Radius() + q.surface.Radius();
+}
+
 std::unordered_set<const TopoDS_TShape*> sideBySideFaces(const TopoDS_Shape& a, const TopoDS_Shape& b)
 {
-    struct Cylinder {
-        const TopoDS_TShape* face;
-        gp_Cylinder surface;
-        Bnd_Box box;
-    };
-    auto cylinders = [](const TopoDS_Shape& shape) {
-        std::vector<Cylinder> found;
-        for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
-            const BRepAdaptor_Surface s(TopoDS::Face(e.Current()), false);
-            if (s.GetType() != GeomAbs_Cylinder)
-                continue;
-            Cylinder& c = found.emplace_back();
-            c.face = e.Current().TShape().get();
-            c.surface = s.Cylinder();
-            BRepBndLib::Add(e.Current(), c.box);
-        }
-        return found;
-    };
     std::unordered_set<const TopoDS_TShape*> faces;
-    const std::vector<Cylinder> ca = cylinders(a);
+    const std::vector<FaceCylinder> ca = cylindersOf(a);
     if (ca.empty())
         return faces;
-    for (const Cylinder& q : cylinders(b))
-        for (const Cylinder& p : ca) {
-            if (faces.count(p.face) || p.box.IsOut(q.box))
-                continue;
-            double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
-            angle = std::min(angle, M_PI - angle);
-            if (angle <= Precision::Angular() || angle >= 0.03)
-                continue;
-            if (gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis())) < p.surface.Radius() + q.surface.Radius())
+    for (const FaceCylinder& q : cylindersOf(b))
+        for (const FaceCylinder& p : ca)
+            if (!faces.count(p.face) && sideBySide(p, q))
                 faces.insert(p.face);
-        }
     return faces;
 }
 
@@ -278,13 +274,15 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
     // Only a union's volume is compared; otherwise it need only be positive.
     // A union's volume is compared even where its check is left to a later
     // one: a piece lost here would be lost from that one's pieces too.
-    const double volume = check ? checkSolid(r.shape, opName(op), op == Op::Fuse) : volumeOf(r.shape);
+    const double volume = check ? checkSolid(r.shape, opName(op), op == Op::Fuse) : volumeOf(r);
+    if (check && op == Op::Fuse)
+        knowVolume(r, volume);
     if (op != Op::Fuse)
         return;
     double largest = 0, total = 0;
     for (const auto* list : {&arguments, &tools})
         for (const SolidPiece* p : *list) {
-            const double v = volumeOf(p->shape);
+            const double v = volumeOf(*p);
             largest = std::max(largest, v);
             total += v;
         }
@@ -297,6 +295,21 @@ double volumeOf(const TopoDS_Shape& shape)
     GProp_GProps props;
     BRepGProp::VolumeProperties(shape, props);
     return props.Mass();
+}
+
+double volumeOf(const SolidPiece& piece)
+{
+    if (piece.volumeOf.IsNull() || piece.volumeOf != piece.shape.TShape() ||
+        piece.volumeOrientation != piece.shape.Orientation())
+        knowVolume(piece, volumeOf(piece.shape));
+    return piece.volume;
+}
+
+void knowVolume(const SolidPiece& piece, double volume)
+{
+    piece.volume = volume;
+    piece.volumeOf = piece.shape.TShape();
+    piece.volumeOrientation = piece.shape.Orientation();
 }
 
 double roughVolumeOf(const TopoDS_Shape& shape)

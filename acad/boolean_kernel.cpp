@@ -143,6 +143,7 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
         if (op == Op::Fuse)
             coloured.insert(coloured.end(), tools.begin(), tools.end());
         carryColours(algo, coloured, result.colours);
+        carryLabels(algo, coloured, result.labels);
     }
     return results;
 }

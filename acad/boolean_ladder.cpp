@@ -123,7 +123,7 @@ SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TSh
         modelingError("объединение не выполнено");
     SolidPiece r;
     r.shape = modifier.ModifiedShape(piece.shape);
-    r.colours = carriedColours(piece, [&](const TopoDS_Shape& face) { return modifier.ModifiedShape(face); });
+    carryFaces(piece, r, [&](const TopoDS_Shape& face) { return modifier.ModifiedShape(face); });
     return r;
 }
 
@@ -151,6 +151,7 @@ SolidPiece turned(const SolidPiece& piece, const gp_Ax1& axis, double angle)
     // The faces keep their own surfaces, so their colours still find them.
     r.shape = piece.shape.Moved(TopLoc_Location(t));
     r.colours = piece.colours;
+    r.labels = piece.labels;
     return r;
 }
 
@@ -226,7 +227,7 @@ SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments,
             const SolidPiece& result = both[0];
             const SolidPiece& common = both[1];
             if (solidCount(result.shape) > 0) {
-                const double va = volumeOf(a->shape), vt = volumeOf(t->shape);
+                const double va = volumeOf(*a), vt = volumeOf(*t);
                 const double balance = volumeOf(result.shape) + volumeOf(common.shape) - va - vt;
                 if (!(std::fabs(balance) <= 1e-5 * (va + vt)))
                     modelingError("объединение: объем не сходится");
@@ -300,10 +301,11 @@ SolidPiece solidBySolid(const SolidPiece& first, const SolidPiece& second, bool 
         SolidPiece part;
         part.shape = e.Current();
         part.colours = many.colours;
+        part.labels = many.labels;
         united = firstSplit ? run(Op::Fuse, {&part}, {&united}, false, false)
                             : run(Op::Fuse, {&united}, {&part}, false, false);
     }
-    addApart(united, apart, many.colours);
+    addApart(united, apart, many);
     verify(Op::Fuse, united, {&first}, {&second}, check);
     return united;
 }
@@ -312,7 +314,7 @@ SolidPiece solidBySolid(const SolidPiece& first, const SolidPiece& second, bool 
 
 // Solids that meet nothing of the union join it as they are, with the face
 // colours they had in their own piece.
-void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const FaceColours& colours)
+void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const SolidPiece& from)
 {
     if (apart.empty())
         return;
@@ -323,9 +325,12 @@ void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const 
         builder.Add(all, e.Current());
     for (const TopoDS_Shape& solid : apart) {
         builder.Add(all, solid);
-        for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next())
-            if (const Colour* c = colours.find(e.Current()))
+        for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+            if (const Colour* c = from.colours.find(e.Current()))
                 united.colours.set(e.Current(), *c);
+            if (const int* l = from.labels.find(e.Current()))
+                united.labels.set(e.Current(), *l);
+        }
     }
     united.shape = all;
 }

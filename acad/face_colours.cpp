@@ -1,5 +1,5 @@
-// Colours of single faces, and how they follow a face through the kernel's
-// operations and copies.
+// How the colours and labels of single faces follow a face through the
+// kernel's operations and copies.
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
@@ -10,24 +10,6 @@
 #include <TopTools_ListOfShape.hxx>
 
 namespace acad {
-
-void FaceColours::set(const TopoDS_Shape& face, const Colour& colour)
-{
-    const Handle(TopoDS_TShape)& t = face.TShape();
-    map_[t.get()] = {t, colour};
-}
-
-const Colour* FaceColours::find(const TopoDS_Shape& face) const
-{
-    const auto it = map_.find(face.TShape().get());
-    return it == map_.end() ? nullptr : &it->second.second;
-}
-
-void FaceColours::erase(const TopoDS_Shape& face)
-{
-    map_.erase(face.TShape().get());
-}
-
 
 namespace geom {
 
@@ -65,6 +47,29 @@ void carryColours(BRepAlgoAPI_BooleanOperation& algo, const std::vector<const So
     }
 }
 
+void carryLabels(BRepAlgoAPI_BooleanOperation& algo, const std::vector<const SolidPiece*>& pieces,
+                 FaceLabels& out)
+{
+    for (const SolidPiece* piece : pieces) {
+        if (piece->labels.empty())
+            continue;
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(piece->shape, TopAbs_FACE, faces);
+        for (int i = 1; i <= faces.Extent(); ++i) {
+            const int* label = piece->labels.find(faces(i));
+            if (!label)
+                continue;
+            const TopTools_ListOfShape& modified = algo.Modified(faces(i));
+            if (!modified.IsEmpty()) {
+                for (const TopoDS_Shape& f : modified)
+                    out.set(f, *label);
+            } else if (!algo.IsDeleted(faces(i))) {
+                out.set(faces(i), *label);
+            }
+        }
+    }
+}
+
 // A private copy of a piece, which a destructive operation may change as it
 // likes; the face colours follow the copy. With `geometry` the copy shares
 // not even its curves and surfaces with the piece, as work on another thread
@@ -75,7 +80,7 @@ SolidPiece privateCopy(const SolidPiece& piece, bool geometry)
     BRepBuilderAPI_Copy copy(piece.shape, geometry, false);
     SolidPiece c;
     c.shape = copy.Shape();
-    c.colours = carriedColours(piece, [&](const TopoDS_Shape& face) { return copy.ModifiedShape(face); });
+    carryFaces(piece, c, [&](const TopoDS_Shape& face) { return copy.ModifiedShape(face); });
     return c;
 }
 

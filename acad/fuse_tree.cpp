@@ -12,6 +12,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 #include <algorithm>
+#include <set>
 #include <future>
 
 namespace acad::geom {
@@ -51,6 +52,7 @@ SolidPiece nearPart(const SolidPiece& piece, const Bnd_Box& other, std::vector<T
     }
     SolidPiece r;
     r.colours = piece.colours;
+    r.labels = piece.labels;
     if (kept == 1) {
         TopExp_Explorer e(near, TopAbs_SOLID);
         r.shape = e.Current();
@@ -83,8 +85,8 @@ SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check)
         united = a;
     else
         united = run(Op::Fuse, {&a}, {&b}, false);
-    addApart(united, apartOfFirst, first.colours);
-    addApart(united, apartOfSecond, second.colours);
+    addApart(united, apartOfFirst, first);
+    addApart(united, apartOfSecond, second);
     if (check)
         checkSolid(united.shape, opName(Op::Fuse), true);
     return united;
@@ -101,7 +103,8 @@ SolidPiece oneByOne(const std::vector<SolidPiece*>& set, bool check)
     return united;
 }
 
-// The fuse of a set of pieces, made by a worker on copies of its own.
+} // namespace
+
 std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool check)
 {
     Job job;
@@ -109,12 +112,8 @@ std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool 
     job.check = check;
     for (const SolidPiece* p : set)
         job.pieces.push_back(*p);
-    std::shared_ptr<std::future<JobResult>> result =
-        std::make_shared<std::future<JobResult>>(workers::submit(std::move(job)));
-    return std::async(std::launch::deferred, [result] { return result->get().take(); });
+    return elsewhere(std::move(job));
 }
-
-} // namespace
 
 // Fuses a set of pieces, the first one's colours standing. Every kernel
 // operation costs in proportion to all the faces it is given, so a piece
@@ -180,34 +179,47 @@ SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check)
 }
 
 
-SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk)
+SolidPiece fuseChain(const std::vector<SolidPiece*>& set, bool check)
 {
-    chunk = std::max<std::size_t>(chunk, 2);
-    if (pieces.size() == 1)
-        return std::move(pieces.front());
-    while (pieces.size() > 1) {
-        // Intermediate results are checked through the final one.
-        const bool last = pieces.size() <= chunk;
-        std::vector<SolidPiece> next;
-        next.reserve(pieces.size() / chunk + 1);
-        std::vector<std::vector<SolidPiece*>> sets;
-        for (std::size_t i = 0; i < pieces.size(); i += chunk) {
-            std::vector<SolidPiece*>& set = sets.emplace_back();
-            for (std::size_t j = i; j < std::min(pieces.size(), i + chunk); ++j)
-                set.push_back(&pieces[j]);
-        }
-        // The sets of a level are fused side by side where helpers are
-        // free, the last one here.
-        std::vector<std::future<SolidPiece>> fused;
-        for (std::size_t i = 0; i + 1 < sets.size(); ++i)
-            fused.push_back(fuseElsewhere(sets[i], last));
-        SolidPiece lastSet = fuseSet(sets.back(), last);
-        for (std::future<SolidPiece>& f : fused)
-            next.push_back(f.get());
-        next.push_back(std::move(lastSet));
-        pieces = std::move(next);
+    if (set.size() == 1)
+        return *set.front();
+    SolidPiece united = fusePair(*set[0], *set[1], check && set.size() == 2);
+    for (std::size_t i = 2; i < set.size(); ++i)
+        united = fusePair(united, *set[i], check && i + 1 == set.size());
+    return united;
+}
+
+namespace {
+
+std::set<int> labelsOf(const SolidPiece& piece)
+{
+    std::set<int> found;
+    for (TopExp_Explorer e(piece.shape, TopAbs_FACE); e.More(); e.Next())
+        if (const int* l = piece.labels.find(e.Current()))
+            found.insert(*l);
+    return found;
+}
+
+} // namespace
+
+SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check)
+{
+    std::set<int> expected = labelsOf(first);
+    expected.merge(labelsOf(second));
+    try {
+        SolidPiece r = fusePair(first, second, check);
+        if (labelsOf(r) == expected)
+            return r;
+    } catch (const EOleException&) {
     }
-    return std::move(pieces.front());
+    // A piece lost, or the kernel gave up: once more with every curved face
+    // of both given by revolution, which the kernel intersects by its
+    // general method.
+    SolidPiece a = revolved(first), b = revolved(second);
+    SolidPiece r = fusePair(a, b, check);
+    if (labelsOf(r) != expected)
+        modelingError("объединение: часть тела пропала");
+    return r;
 }
 
 } // namespace acad::geom

@@ -4,8 +4,11 @@
 #include "acad/boolean.h"
 #include "acad/errors.h"
 #include "acad/piece_io.h"
+#include "acad/workers.h"
 
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 #include <new>
 #include <stdexcept>
@@ -28,11 +31,24 @@ namespace {
 
 SolidPiece performed(Job& job)
 {
+    for (std::size_t i = 0; i < job.revolve.size() && i < job.pieces.size(); ++i) {
+        if (job.revolve[i].empty())
+            continue;
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(job.pieces[i].shape, TopAbs_FACE, faces);
+        std::unordered_set<const TopoDS_TShape*> chosen;
+        for (int k : job.revolve[i])
+            if (k >= 1 && k <= faces.Extent())
+                chosen.insert(faces(k).TShape().get());
+        job.pieces[i] = revolved(job.pieces[i], std::move(chosen));
+    }
     std::vector<SolidPiece*> set;
     for (SolidPiece& p : job.pieces)
         set.push_back(&p);
     switch (job.kind) {
     case Job::Kind::FuseSet: return fuseSet(set, job.check);
+    case Job::Kind::FuseChain: return fuseChain(set, job.check);
+    case Job::Kind::Merge: return mergeGuarded(*set.at(0), *set.at(1), job.check);
     case Job::Kind::Cut:
     case Job::Kind::Common: {
         const std::vector<const SolidPiece*> receiver{set.front()};
@@ -66,6 +82,12 @@ JobResult perform(Job& job)
     return r;
 }
 
+std::future<SolidPiece> elsewhere(Job job)
+{
+    auto result = std::make_shared<std::future<JobResult>>(workers::submit(std::move(job)));
+    return std::async(std::launch::deferred, [result] { return result->get().take(); });
+}
+
 std::string encode(const Job& job)
 {
     std::string bytes;
@@ -74,6 +96,12 @@ std::string encode(const Job& job)
     writeU64(bytes, job.pieces.size());
     for (const SolidPiece& p : job.pieces)
         writePiece(bytes, p);
+    writeU64(bytes, job.revolve.size());
+    for (const std::vector<int>& faces : job.revolve) {
+        writeU64(bytes, faces.size());
+        for (int k : faces)
+            writeU64(bytes, uint64_t(k));
+    }
     return bytes;
 }
 
@@ -86,6 +114,12 @@ Job decodeJob(const std::string& bytes)
     const uint64_t n = readU64(bytes, at);
     for (uint64_t i = 0; i < n; ++i)
         job.pieces.push_back(readPiece(bytes, at));
+    job.revolve.resize(readU64(bytes, at));
+    for (std::vector<int>& faces : job.revolve) {
+        faces.resize(readU64(bytes, at));
+        for (int& k : faces)
+            k = int(readU64(bytes, at));
+    }
     return job;
 }
 

@@ -4,19 +4,23 @@
 #include "acad/body.h"
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
 namespace acad::geom {
 
 struct Job {
-    enum class Kind : uint8_t { FuseSet, Cut, Common };
+    enum class Kind : uint8_t { FuseSet, FuseChain, Merge, Cut, Common };
     Kind kind = Kind::FuseSet;
     // Whether the result is checked as a finished solid.
     bool check = true;
     // A union's pieces in their order; for a cut or a common part the
     // receiver first, then the tools.
     std::vector<SolidPiece> pieces;
+    // For some pieces, the faces (by their place in the piece's map of
+    // faces, from 1) given by revolution before the work.
+    std::vector<std::vector<int>> revolve;
 };
 
 // The piece made, or the failure as the job's own code threw it.
@@ -34,6 +38,10 @@ struct JobResult {
 
 // Does the job here. Failures come back in the result, never as exceptions.
 JobResult perform(Job& job);
+
+// The job's piece, made by a worker (or a helper thread) while the caller
+// goes on; asking for it waits and throws the job's failure.
+std::future<SolidPiece> elsewhere(Job job);
 
 std::string encode(const Job& job);
 Job decodeJob(const std::string& bytes);

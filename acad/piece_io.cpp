@@ -69,20 +69,35 @@ void writePiece(std::string& bytes, const SolidPiece& piece)
     std::ostringstream shape(std::ios::binary);
     BinTools::Write(piece.shape, shape, Standard_False, Standard_False, BinTools_FormatVersion_CURRENT);
     writeText(bytes, shape.str());
-    // Only the coloured faces, each by its place in the map.
+    // Only the faces with a colour or a label, each by its place in the map.
     TopTools_IndexedMapOfShape faces;
-    if (!piece.colours.empty())
+    if (!piece.colours.empty() || !piece.labels.empty())
         TopExp::MapShapes(piece.shape, TopAbs_FACE, faces);
-    std::string coloured;
-    uint64_t n = 0;
-    for (int i = 1; i <= faces.Extent(); ++i)
+    std::string coloured, labelled;
+    uint64_t colours = 0, labels = 0;
+    for (int i = 1; i <= faces.Extent(); ++i) {
         if (const Colour* c = piece.colours.find(faces(i))) {
             writeU64(coloured, uint64_t(i));
             writeU64(coloured, packed(*c));
-            ++n;
+            ++colours;
         }
-    writeU64(bytes, n);
+        if (const int* l = piece.labels.find(faces(i))) {
+            writeU64(labelled, uint64_t(i));
+            writeU64(labelled, uint64_t(int64_t(*l)));
+            ++labels;
+        }
+    }
+    writeU64(bytes, colours);
     bytes.append(coloured);
+    writeU64(bytes, labels);
+    bytes.append(labelled);
+    // The volume, when known for this shape.
+    const bool known = !piece.volumeOf.IsNull() && piece.volumeOf == piece.shape.TShape() &&
+                       piece.volumeOrientation == piece.shape.Orientation();
+    double volume = known ? piece.volume : -1;
+    uint64_t raw;
+    std::memcpy(&raw, &volume, sizeof raw);
+    writeU64(bytes, raw);
 }
 
 SolidPiece readPiece(const std::string& bytes, std::size_t& at)
@@ -92,18 +107,27 @@ SolidPiece readPiece(const std::string& bytes, std::size_t& at)
     BinTools::Read(piece.shape, shape);
     if (piece.shape.IsNull())
         throw std::runtime_error("piece bytes hold no shape");
-    const uint64_t n = readU64(bytes, at);
-    if (n == 0)
-        return piece;
     TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(piece.shape, TopAbs_FACE, faces);
-    for (uint64_t k = 0; k < n; ++k) {
-        const uint64_t i = readU64(bytes, at);
-        const Colour c = unpacked(readU64(bytes, at));
+    auto face = [&](uint64_t i) -> const TopoDS_Shape& {
+        if (faces.IsEmpty())
+            TopExp::MapShapes(piece.shape, TopAbs_FACE, faces);
         if (i < 1 || i > uint64_t(faces.Extent()))
             throw std::runtime_error("piece bytes name a face the shape lacks");
-        piece.colours.set(faces(int(i)), c);
+        return faces(int(i));
+    };
+    for (uint64_t k = 0, n = readU64(bytes, at); k < n; ++k) {
+        const uint64_t i = readU64(bytes, at);
+        piece.colours.set(face(i), unpacked(readU64(bytes, at)));
     }
+    for (uint64_t k = 0, n = readU64(bytes, at); k < n; ++k) {
+        const uint64_t i = readU64(bytes, at);
+        piece.labels.set(face(i), int(int64_t(readU64(bytes, at))));
+    }
+    const uint64_t raw = readU64(bytes, at);
+    double volume;
+    std::memcpy(&volume, &raw, sizeof volume);
+    if (volume >= 0)
+        knowVolume(piece, volume);
     return piece;
 }
 

@@ -17,7 +17,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 extern char** environ;
@@ -52,7 +55,7 @@ bool writeAll(int fd, const char* p, std::size_t n)
 bool readAll(int fd, char* p, std::size_t n)
 {
     while (n > 0) {
-        const ssize_t k = ::recv(fd, p, n, 0);
+        const ssize_t k = ::read(fd, p, n);
         if (k < 0 && errno == EINTR)
             continue;
         if (k <= 0)
@@ -186,6 +189,13 @@ public:
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_};
+        if (const char* dump = getenv("TORVIL_DUMP_JOBS")) {
+            static int counter = 0;
+            std::string name = std::string(dump) + "/" + std::to_string(counter++) + "-" + std::to_string(int(job.kind)) + ".job";
+            FILE* f = fopen(name.c_str(), "wb");
+            uint64_t n = w.job.size();
+            fwrite(&n, 8, 1, f); fwrite(w.job.data(), 1, n, f); fclose(f);
+        }
         std::future<JobResult> f = w.promise.get_future();
         queue_.push_back(std::move(w));
         lock.unlock();
@@ -367,8 +377,16 @@ int serve(int fd)
     while (receiveFrame(fd, bytes)) {
         JobResult r;
         try {
+            auto t0 = std::chrono::steady_clock::now();
             Job job = decodeJob(bytes);
+            auto t1 = std::chrono::steady_clock::now();
+            const double c1 = double(clock()) / CLOCKS_PER_SEC;
             r = perform(job);
+            const double c2 = double(clock()) / CLOCKS_PER_SEC;
+            auto t2 = std::chrono::steady_clock::now();
+            if (getenv("TORVIL_TIME_JOBS"))
+                fprintf(stderr, "[worker %d] kind %d pieces %zu decode %.2f perform %.2f cpu %.2f\n", getpid(), int(job.kind), job.pieces.size(),
+                        std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(t2 - t1).count(), c2 - c1);
         } catch (const std::bad_alloc&) {
             r.failure = JobResult::Failure::Memory;
         } catch (const std::exception& e) {

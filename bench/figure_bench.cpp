@@ -6,6 +6,7 @@
 #include "figure/assembly.h"
 #include "figure/figure_panels.h"
 #include "figure/primitives.h"
+#include "figure/shoulders.h"
 #include "figure/stretches.h"
 
 #include "bench/panel_bench.h"
@@ -13,6 +14,7 @@
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
+#include "app/shell/errorbox.h"
 
 #include <QCheckBox>
 
@@ -232,6 +234,23 @@ void HeadFace(benchmark::State& state) { headStretch(state, &figure::headFace, t
 void Hair(benchmark::State& state) { headStretch(state, &figure::hairAndHelmet, false, true, false); }
 void Helmet(benchmark::State& state) { headStretch(state, &figure::hairAndHelmet, false, false, true); }
 
+// One shoulder's joint, cap and skin on a seed ball at the girdle centre,
+// in the initial pose: the skin's capsules united into the body.
+void ShoulderSkin(benchmark::State& state)
+{
+    const auto side = state.range(0) == 0 ? figure::Shoulder::Right : figure::Shoulder::Left;
+    figurePress(state, &noPreparation, [side](bench::PanelBench& b) {
+        figure::Assembly a(b.fields(), b.panel("Panel59"), b.panel("Panel60"));
+        shell::runProcedure([&] {
+            a.readPose();
+            WorkingFields& f = b.fields();
+            f.Dim05 = 0, f.Dim06 = 561 * a.s(), f.Dim09 = 0;
+            f.BodySolid = f.ModelSpace().AddSphere(AcadPoint(0, 561 * a.s(), 0), 1);
+            figure::shoulderSkin(a, side, figure::shoulderJoint(a, side));
+        });
+    }, &WorkingFields::BodySolid);
+}
+
 // "3D": every stretch but the shoulder skin, the final pose and scale.
 void WholeFigure(benchmark::State& state)
 {
@@ -257,6 +276,7 @@ BENCHMARK(HeadFirst)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 BENCHMARK(HeadFace)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Hair)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Helmet)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ShoulderSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WholeFigure)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
