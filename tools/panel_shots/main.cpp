@@ -1,10 +1,11 @@
 // Saves a picture of every panel of the main window into the folder given
 // as its argument, for a look at the panels as a user sees them (run it
 // under a real X display, e.g. `xvfb-run -a`, or with QT_QPA_PLATFORM=
-// offscreen). The panels of the toolbar and the help menu are shown by their
-// buttons and taken with the work area; every other panel (pages, table side
-// panels, the tips) is opened just wide and high enough for its controls
-// and taken alone. Nothing is drawn.
+// offscreen). The window is taken as it opens; the panels of the toolbar
+// and the help menu are shown by their buttons and taken with the work
+// area; every other panel (pages, table side panels, the tips) is opened
+// just wide and high enough for its controls and taken alone. Nothing is
+// drawn.
 #include "acad/model.h"
 #include "app/window/form1.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv)
         if (!picture.save(path))
             std::fprintf(stderr, "panel_shots: cannot write %s\n", qPrintable(path));
     };
+
+    // The window as it opens: toolbar, start picture and bottom strip.
+    QApplication::processEvents();
+    save(client->grab(), QStringLiteral("Window"));
 
     // The panels that a toolbar button or a help-menu item shows.
     std::set<QWidget*> shown;
