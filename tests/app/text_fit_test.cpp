@@ -2,23 +2,22 @@
 // drawn in: each label, check box, radio button, group box and button of
 // every panel, page, strip and side panel is measured against the room its
 // widget gives it (width, and for a word-wrapped text its height too; a
-// switch's indicator and a button's glyph take their share first).
+// switch's indicator and a button's glyph take their share first), and no
+// edit box, button or grid of the same panel stands over its letters.
 #include "window_fixture.h"
 
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QAbstractItemView>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
@@ -76,8 +75,8 @@ bool isRich(const QLabel* label)
            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// A text's room in its widget and the size it needs there; where tells
-// where in the widget the text is drawn.
+// A text's room in its widget, the size it needs there and, where known,
+// the rectangles its letters take in the widget.
 struct Measure {
     QString text;
     QRect room;
@@ -117,8 +116,12 @@ QList<QRect> inkOf(const QLabel* label, const QRect& room)
         top += room.height() - int(height);
     QList<QRect> ink;
     for (const QTextLine& line : lines) {
-        const QString text = label->text().mid(line.textStart(), line.textLength()).trimmed();
-        if (text.isEmpty())
+        const QString laid = label->text().mid(line.textStart(), line.textLength());
+        int blanks = 0;
+        while (blanks < laid.size() && laid.at(blanks) == u' ')
+            ++blanks;
+        const QString letters = laid.mid(blanks).trimmed();
+        if (letters.isEmpty())
             continue;
         const int width = qCeil(line.naturalTextWidth());
         int left = room.left();
@@ -126,9 +129,8 @@ QList<QRect> inkOf(const QLabel* label, const QRect& room)
             left = room.right() + 1 - width;
         else if (a & Qt::AlignHCenter)
             left += (room.width() - width) / 2;
-        const QString laid = label->text().mid(line.textStart(), line.textLength());
-        const int lead = fm.horizontalAdvance(laid.left(laid.size() - QString(laid).remove(QRegularExpression(QStringLiteral("^ +"))).size()));
-        ink << fm.tightBoundingRect(text).translated(left + lead, top + int(line.y()) + fm.ascent());
+        left += fm.horizontalAdvance(laid.left(blanks));
+        ink << fm.tightBoundingRect(letters).translated(left, top + int(line.y()) + fm.ascent());
     }
     return ink;
 }
@@ -245,8 +247,10 @@ Measure measureGroup(const QGroupBox* box)
     Measure m;
     m.text = box->title();
     m.room = box->rect().intersected(label);
-    m.needed = QSize(fm.size(Qt::TextShowMnemonic, box->title()).width() + label.width() - label.intersected(box->rect()).width(),
-                     fm.height());
+    // The part of the caption's place that falls outside the box is missing
+    // from its room.
+    const int outside = label.width() - m.room.width();
+    m.needed = QSize(fm.size(Qt::TextShowMnemonic, box->title()).width() + outside, fm.height());
     m.drawn << m.room;
     return m;
 }
