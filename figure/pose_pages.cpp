@@ -1,5 +1,6 @@
 #include "figure/pose_pages.h"
 
+#include "app/shell/leader.h"
 #include "figure/pose_record.h"
 
 #include "ui_body_page.h"
@@ -11,6 +12,7 @@ BodyPage::BodyPage(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Pa
 {
     ui->setupUi(this);
     captionPage(this);
+    shell::closeLeader(ui->Edit102Label);
 }
 
 BodyPage::~BodyPage() = default;

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need,
 # and only those that are missing, so a second run is quick; generates the
-# Russian locale the tests run under.
+# Russian locale the tests run under. fonts-liberation holds the faces the
+# panels name: Liberation Sans for their small sans serif and Liberation
+# Serif, which stands in for Times New Roman with its widths.
 set -e
 packages="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libtbb-dev
 libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev

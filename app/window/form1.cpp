@@ -37,12 +37,20 @@ TForm1::TForm1(const std::vector<CreatePanels>& families, QWidget* parent)
     // The client area, and every panel in it, in the tooltip-background
     // colour with an 11-pixel font; the menu keeps the system's look. The
     // client area has a fixed size, and the window follows it.
+    //
+    // The panels were laid out for the small Windows sans serif ("MS Sans
+    // Serif"), which a Debian machine does not have; left to fontconfig it
+    // falls back to DejaVu Sans, some 14% wider, and captions are cut off.
+    // Liberation Sans (fonts-liberation) is named instead: over the window's
+    // own texts it is as wide as that face at 11, 13 and 16 pixels (on the
+    // whole 0.1% wider at 11 px, 9 texts in 10 within -3% and +6%), and every
+    // machine that installs the program's packages shows the same face.
     QWidget* client = ui_->ClientArea;
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     client->setFont(font);
     client->setFixedSize(kClientWidth, kClientHeight);

@@ -1,5 +1,7 @@
 #include "parts/fasteners/screw_heads.h"
 
+#include "app/shell/leader.h"
+
 #include "ui_countersunk_head_panel.h"
 #include "ui_cylinder_head_panel.h"
 #include "ui_raised_head_panel.h"
@@ -274,6 +276,7 @@ SocketHeadPanel::SocketHeadPanel(shell::PanelContext& context, QWidget* parent)
     : ScrewHeadPanel(context, parent, kSocketHead), ui(std::make_unique<Ui::Panel77>())
 {
     ui->setupUi(this);
+    shell::closeLeader(ui->Edit251Label);
     onClick(ui->BitBtn69, &SocketHeadPanel::BitBtn69Click);
 }
 SocketHeadPanel::~SocketHeadPanel() = default;

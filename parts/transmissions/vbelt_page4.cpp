@@ -27,7 +27,7 @@ void showFormulaLine(Ui::Panel113& page, bool narrow)
                            {page.Label778, 0, 0},   {page.Label781, 0, 0},   {page.Label784, 528, 15},
                            {page.Label785, 376, 15}, {page.Label786, 21, 14}, {page.Label787, 21, 14},
                            {page.Label788, 6, 14}};
-    const Size narrowLine[] = {{page.Label779, 491, 15}, {page.Label789, 129, 15}, {page.Label782, 31, 14},
+    const Size narrowLine[] = {{page.Label779, 491, 15}, {page.Label789, 133, 15}, {page.Label782, 31, 14},
                                {page.Label778, 301, 15}, {page.Label781, 7, 14},   {page.Label784, 0, 0},
                                {page.Label785, 0, 0},    {page.Label786, 0, 0},    {page.Label787, 0, 0},
                                {page.Label788, 0, 0}};

@@ -122,7 +122,7 @@ TEST_F(WindowTest, InformationPanelsCarryTheirFixedTexts)
             all << l->text();
         return all;
     };
-    EXPECT_TRUE(texts("Panel126").contains(QStringLiteral("1. Запускайте сначала AutoCAD, потом ТОРВИЛ.")));
+    EXPECT_TRUE(texts("Panel126").contains(QStringLiteral("1. Сначала открывается окно чертежа программы, потом окно ТОРВИЛ.")));
     EXPECT_TRUE(texts("Panel126").contains(QStringLiteral("ОБЩИЕ СОВЕТЫ")));
     EXPECT_TRUE(texts("Panel121").contains(
         QStringLiteral("  Лента кнопок перемещается нажатием на зеленые стрелки-треуголники по ее краям.")));

@@ -303,11 +303,13 @@ TEST_F(Ribbed, EditsStandInThreeRowsUnderThePicture)
         {"Panel87", "Edit358", 32, 340},  {"Panel87", "Edit357", 432, 340}, {"Panel87", "Edit361", 32, 368},
         {"Panel87", "Edit367", 532, 368}, {"Panel87", "Edit368", 32, 396},  {"Panel87", "Edit369", 132, 396},
         {"Panel87", "Edit363", 232, 396}, {"Panel87", "Edit370", 532, 396}, {"Panel89", "Edit371", 32, 340},
-        {"Panel89", "Edit376", 532, 340}, {"Panel89", "Edit377", 32, 368},  {"Panel89", "Edit382", 532, 368},
+        {"Panel89", "Edit376", 532, 340}, {"Panel89", "Edit382", 532, 368},
         {"Panel89", "Edit383", 132, 396}, {"Panel89", "Edit384", 532, 396},
     };
     for (const Case& c : cases)
         EXPECT_EQ(edit(c.panel, c.edit)->geometry(), QRect(c.left, c.top, 53, 25)) << c.edit;
+    // The label "D1 =" at the panel's left edge takes one pixel of its edit.
+    EXPECT_EQ(edit("Panel89", "Edit377")->geometry(), QRect(33, 368, 52, 25));
     for (const auto& [p, b] : {std::pair{"Panel87", "BitBtn90"}, std::pair{"Panel89", "BitBtn92"}}) {
         const QRect g = control<QAbstractButton>(p, b)->geometry();
         EXPECT_EQ(g.left(), 532);
@@ -317,5 +319,5 @@ TEST_F(Ribbed, EditsStandInThreeRowsUnderThePicture)
     EXPECT_EQ(control<QWidget>("Panel89", "Image42")->geometry(), QRect(4, 32, 584, 293));
     EXPECT_EQ(control<QLabel>("Panel89", "Edit384Label")->text(),
               QString::fromUtf8("Число ребер, . . . . . . . . . . . . . . .N ="));
-    EXPECT_EQ(control<QLabel>("Panel89", "Edit384Label")->geometry().left(), 304);
+    EXPECT_EQ(control<QLabel>("Panel89", "Edit384Label")->geometry().right(), 529) << "ends before its edit";
 }

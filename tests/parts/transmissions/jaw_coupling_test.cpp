@@ -8,6 +8,8 @@
 
 #include "support/panel_fixture.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -400,4 +402,36 @@ TEST_F(JawCouplingTest, FreeButtonDrawsTheSelectedElementAtItsFreeSize)
     star.GetBoundingBox(a, b);
     EXPECT_NEAR(b[1], 25, 1e-6);
     EXPECT_NEAR(fields().Dim04, 10.5 - 0.0002, 1e-12); // the free lobe is 0.5 wider
+}
+
+// The notes beside the edit columns: the note on what the GOST fixes, and
+// under it the free-star note with its button at their places; no other
+// control of the panel stands over them, and the divider parts them from
+// the edit columns.
+TEST_F(JawCouplingTest, NotesAndTheFreeStarButtonStandAtTheirPlaces)
+{
+    QWidget* p = panel("Panel88");
+    auto* gost = control<QLabel>("Panel88", "Label597");
+    EXPECT_EQ(gost->text(), QStringLiteral("  Размеры звездочки и  со- прягаемых  с  ней  элемен- тов полумуфт  "
+                                           "выполняют- ся по  ГОСТу.  Остальные размеры -  на  усмотрение "
+                                           "конструктора."));
+    EXPECT_TRUE(gost->wordWrap());
+    auto* free = control<QLabel>("Panel88", "Label596");
+    EXPECT_EQ(free->geometry(), QRect(8, 333, 179, 85));
+    EXPECT_TRUE(free->wordWrap());
+    auto* button = control<QAbstractButton>("Panel88", "BitBtn100");
+    EXPECT_EQ(button->geometry(), QRect(74, 420, 35, 35));
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_GE(free->y(), gost->geometry().bottom()) << "the GOST note stands above the free-star note";
+
+    const QRect divider = control<QWidget>("Panel88", "Panel99")->geometry();
+    EXPECT_EQ(divider.size(), QSize(2, 222));
+    EXPECT_GT(divider.left(), free->geometry().right());
+    EXPECT_LT(divider.right(), control<QLabel>("Panel88", "Label586")->x()) << "left of the row labels";
+    for (QWidget* note : {static_cast<QWidget*>(gost), static_cast<QWidget*>(free), static_cast<QWidget*>(button)})
+        for (QWidget* other : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != note)
+                EXPECT_FALSE(other->geometry().intersects(note->geometry()))
+                    << other->objectName().toStdString() << " over " << note->objectName().toStdString();
 }

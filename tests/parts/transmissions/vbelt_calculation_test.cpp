@@ -57,7 +57,7 @@ TEST_F(VBeltTest, NarrowSectionTakesTheOtherStressFormulaAndLine)
                  {"Edit504", "1167.999"}});
     auto* p4 = panel("Panel113");
     EXPECT_EQ(p4->findChild<QLabel*>("Label779")->size(), QSize(491, 15));
-    EXPECT_EQ(p4->findChild<QLabel*>("Label789")->size(), QSize(129, 15));
+    EXPECT_EQ(p4->findChild<QLabel*>("Label789")->size(), QSize(133, 15)); // wide enough for its text
     EXPECT_EQ(p4->findChild<QLabel*>("Label782")->size(), QSize(31, 14));
     EXPECT_EQ(p4->findChild<QLabel*>("Label778")->size(), QSize(301, 15));
     EXPECT_EQ(p4->findChild<QLabel*>("Label781")->size(), QSize(7, 14));
