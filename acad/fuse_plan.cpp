@@ -18,8 +18,6 @@
 #include <TopoDS_Compound.hxx>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -102,19 +100,32 @@ Survey survey(const std::vector<SolidPiece>& pieces)
     return s;
 }
 
-// A result on its way: the pieces it holds, the first of them.
+// A result on its way: the pieces it holds, the first of them, and whether
+// it has been checked as a finished solid.
 struct Group {
-    std::future<SolidPiece> piece;
+    std::shared_future<SolidPiece> piece;
     std::vector<int> members;
     int first = 0;
     bool checked = false;
 };
 
-static double nowS() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+// The merge of two results, started once both are made; the first holds
+// the earlier piece, whose colours stand where the two share a face.
+std::shared_future<SolidPiece> merged(std::shared_future<SolidPiece> first, std::shared_future<SolidPiece> second,
+                                      bool check)
+{
+    return std::async(std::launch::async, [first, second, check] {
+               Job job;
+               job.kind = Job::Kind::Merge;
+               job.check = check;
+               job.pieces.push_back(first.get());
+               job.pieces.push_back(second.get());
+               return elsewhere(std::move(job)).get();
+           }).share();
+}
+
 SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
 {
-    const double t0 = nowS();
-    fprintf(stderr, "slender: %zu pieces, %zu overlaps\n", pieces.size(), s.overlaps.size());
     const int n = int(pieces.size());
     // Every face labelled with its piece, to check the merges by.
     for (int i = 0; i < n; ++i)
@@ -133,8 +144,11 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
             job.revolve.push_back(s.sideBySide[j]);
             g.members.push_back(j);
         }
-        g.piece = elsewhere(std::move(job));
+        g.piece = elsewhere(std::move(job)).share();
     }
+    // The merges, planned level by level from which pieces overlap which
+    // (not from which result is made first), each started as soon as both
+    // of its results are made.
     std::vector<int> groupOf(n);
     std::vector<Group> done;
     for (;;) {
@@ -167,7 +181,6 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
         }
         if (rest.empty())
             break;
-        fprintf(stderr, "  level: %zu groups at %.1f s\n", rest.size(), nowS() - t0);
         // The most overlapping pairs first, each group in one pair at most.
         std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
         std::vector<bool> taken(rest.size(), false);
@@ -178,19 +191,14 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
             if (taken[a] || taken[b])
                 continue;
             taken[a] = taken[b] = true;
-            Group& x = rest[a].first < rest[b].first ? rest[a] : rest[b];
-            Group& y = &x == &rest[a] ? rest[b] : rest[a];
-            Job job;
-            job.kind = Job::Kind::Merge;
-            job.check = finalMerge;
-            job.pieces.push_back(x.piece.get());
-            job.pieces.push_back(y.piece.get());
-            Group& merged = next.emplace_back();
-            merged.first = x.first;
-            merged.members = x.members;
-            merged.members.insert(merged.members.end(), y.members.begin(), y.members.end());
-            merged.checked = finalMerge;
-            merged.piece = elsewhere(std::move(job));
+            const Group& x = rest[a].first < rest[b].first ? rest[a] : rest[b];
+            const Group& y = &x == &rest[a] ? rest[b] : rest[a];
+            Group& m = next.emplace_back();
+            m.first = x.first;
+            m.members = x.members;
+            m.members.insert(m.members.end(), y.members.begin(), y.members.end());
+            m.checked = finalMerge;
+            m.piece = merged(x.piece, y.piece, finalMerge);
         }
         for (std::size_t g = 0; g < rest.size(); ++g)
             if (!taken[g])
@@ -211,7 +219,6 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
     if (done.size() > 1 || !done.front().checked)
         checkSolid(united.shape, opName(Op::Fuse), true);
     united.labels.clear();
-    fprintf(stderr, "  done %.1f s\n", nowS() - t0);
     return united;
 }
 
