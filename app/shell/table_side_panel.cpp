@@ -85,7 +85,7 @@ void TableSidePanel::showStacked(QTableWidget* chosen, const std::vector<QTableW
     chosen->resize(shown);
 }
 
-void TableSidePanel::writeThrough(double& slot, QLineEdit* edit, double value, int precision, int digits)
+void TableSidePanel::writeThrough(acad::NumberField& slot, QLineEdit* edit, double value, int precision, int digits)
 {
     slot = value;
     writeFloat(edit, slot, precision, digits);

@@ -38,7 +38,7 @@ public:
     // number ends the loader before anything is written.
     static int rowNumber(const QLineEdit* edit) { return readInt(edit); }
     // A loaded value passes through the bank slot into the edit box.
-    static void writeThrough(double& slot, QLineEdit* edit, double value, int precision, int digits);
+    static void writeThrough(acad::NumberField& slot, QLineEdit* edit, double value, int precision, int digits);
 };
 
 } // namespace shell

@@ -61,7 +61,7 @@ void SplineTable::BitBtn12Click()
     if (n < 1 || n > gost1139::kRows)
         return;
     const gost1139::SplineSize& s = gost1139::size(n);
-    double& scratch = w().Dim05;
+    acad::NumberField& scratch = w().Dim05;
     writeThrough(scratch, spline_.z, s.z, 5, 0);
     writeThrough(scratch, spline_.d, s.d, 5, 0);
     writeThrough(scratch, spline_.D, s.D, 5, 0);

@@ -54,7 +54,7 @@ void SlantedWasherTable::showTable()
 void SlantedWasherTable::SpeedButton20Click()
 {
     const int n = rowNumber(ui->Edit531);
-    double& scratch = w().Dim06;
+    acad::NumberField& scratch = w().Dim06;
     writeThrough(scratch, washer_.R, gost10906::kRmax, 7, 3);
     writeThrough(scratch, washer_.h, gost10906::kH, 7, 3);
     if (n < 1 || n > gost10906::kRows)

@@ -101,7 +101,7 @@ void ChannelCatalogue::BitBtn119Click()
 void ChannelCatalogue::BitBtn114Click()
 {
     const int n = rowNumber(ui->Edit532);
-    double& scratch = w().Dim06;
+    acad::NumberField& scratch = w().Dim06;
     writeThrough(scratch, channel_.slope, gost8240::flangeSlope(n), 15, 0);
     if (n < 1 || n > gost8240::kRows)
         return;

@@ -51,7 +51,7 @@ void ClampTable::BitBtn33Click()
 {
     using namespace clamp_sizes;
     const int n = rowNumber(ui->Edit560);
-    double& scratch = w().Dim05;
+    acad::NumberField& scratch = w().Dim05;
     const ClampEdits& c = clamp_;
     if (n > kLastRowWithoutTab)
         writeThrough(scratch, c.h, kTabDepth, kPrecision, 0);
