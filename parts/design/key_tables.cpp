@@ -78,6 +78,7 @@ void KeyTables::BitBtn127Click()
     writeThrough(scratch, keyway_.b, k.b, 5, 0);
     writeThrough(scratch, keyway_.t2, k.t2, 5, 1);
     writeThrough(scratch, keyway_.r1, k.r1, 5, n <= 3 ? 2 : 3);
+    showLoadedRow({ui->StringGrid8, ui->StringGrid9, ui->StringGrid10}, n);
 }
 
 } // namespace design

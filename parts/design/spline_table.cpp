@@ -69,6 +69,7 @@ void SplineTable::BitBtn12Click()
     writeThrough(scratch, spline_.b, s.b, 5, within(n, 16, 26) || n == 36 ? 1 : 0);
     writeThrough(scratch, spline_.f, s.f, 5, 1);
     writeThrough(scratch, spline_.r, s.r, 5, 1);
+    showLoadedRow({ui->StringGrid14}, n);
 }
 
 } // namespace design

@@ -63,6 +63,7 @@ void SlantedWasherTable::SpeedButton20Click()
     writeThrough(scratch, washer_.d, s.d, 7, 3);
     writeThrough(scratch, washer_.B, s.B, 7, 3);
     writeThrough(scratch, washer_.S, s.S, 7, 3);
+    showLoadedRow({ui->StringGrid2}, n);
 }
 
 } // namespace fasteners

@@ -64,6 +64,7 @@ void ClampTable::BitBtn33Click()
         writeThrough(scratch, c.L1, r.L1, kPrecision, kDecimals);
     for (const auto& [edit, value] : {std::pair{c.H, r.H}, {c.S, r.S}, {c.r, r.r}})
         writeThrough(scratch, edit, value, kPrecision, kDecimals);
+    showLoadedRow({ui->StringGrid13}, n);
 }
 
 } // namespace seals

@@ -60,6 +60,7 @@ void CollarTable::BitBtn40Click()
             if (row[k])
                 load(scratch, edits[k], row[k]);
     }
+    showLoadedRow({ui->StringGrid15}, n);
 }
 
 } // namespace seals
