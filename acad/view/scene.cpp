@@ -377,4 +377,26 @@ int displayModeOf(const Entity& entity)
     }
 }
 
+void setDepthLevel(const Handle(AIS_InteractiveObject)& presentation, int level)
+{
+    if (presentation.IsNull())
+        return;
+    // OpenCASCADE pushes faces back by one unit of depth so that edges show
+    // over them; a body of the highest level keeps that, each level below
+    // goes back a step more. A step of 1024 units is some six
+    // hundred-thousandths of the depth the view spans: enough for faces
+    // drawn a hair apart (the ring's flats stand 0,0001 inside the
+    // groove's), too little to show anywhere else.
+    constexpr float kDepthStep = 1024;
+    const float units = 1.0f + kDepthStep * static_cast<float>(kDepthLevels - 1 - std::clamp(level, 0, kDepthLevels - 1));
+    const auto apply = [units](const Handle(Prs3d_Drawer)& drawer) {
+        if (!drawer.IsNull() && drawer->HasOwnShadingAspect())
+            drawer->ShadingAspect()->Aspect()->SetPolygonOffsets(Aspect_POM_Fill, 1.0f, units);
+    };
+    apply(presentation->Attributes());
+    if (const Handle(AIS_ColoredShape) coloured = Handle(AIS_ColoredShape)::DownCast(presentation))
+        for (AIS_DataMapOfShapeDrawer::Iterator it(coloured->CustomAspectsMap()); it.More(); it.Next())
+            apply(it.Value());
+}
+
 } // namespace acad::view
