@@ -7,9 +7,9 @@
 
 namespace acad {
 
-double& WorkingFields::Dim(int k)
+NumberField& WorkingFields::Dim(int k)
 {
-    double* const bank[36] = {&Dim00, &Dim01, &Dim02, &Dim03, &Dim04, &Dim05, &Dim06, &Dim07, &Dim08,
+    NumberField* const bank[36] = {&Dim00, &Dim01, &Dim02, &Dim03, &Dim04, &Dim05, &Dim06, &Dim07, &Dim08,
                                &Dim09, &Dim10, &Dim11, &Dim12, &Dim13, &Dim14, &Dim15, &Dim16, &Dim17,
                                &Dim18, &Dim19, &Dim20, &Dim21, &Dim22, &Dim23, &Dim24, &Dim25, &Dim26,
                                &Dim27, &Dim28, &Dim29, &Dim30, &Dim31, &Dim32, &Dim33, &Dim34, &Dim35};
@@ -23,9 +23,10 @@ void WorkingFields::SetProfile(std::initializer_list<XY> vertices)
 
 void WorkingFields::SetProfile(const std::vector<XY>& vertices)
 {
-    VertexArray = newVertexList(vertices.size());
+    VertexList list = newVertexList(vertices.size());
     for (std::size_t k = 0; k < vertices.size(); ++k)
-        setVertex(VertexArray, k, vertices[k].x, vertices[k].y);
+        setVertex(list, k, storable(vertices[k].x), storable(vertices[k].y));
+    VertexArray = std::move(list);
 }
 
 void WorkingFields::MakeProfileRegion(std::initializer_list<Bulge> bulges)

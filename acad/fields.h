@@ -2,6 +2,7 @@
 // The drawing working fields shared by every drawing procedure, and the fixed
 // ways in which the procedures use them: the profile-to-solid sequence, the
 // 2D section of a part and the 2D lines.
+#include "acad/field_values.h"
 #include "acad/interfaces.h"
 #include "acad/types.h"
 
@@ -34,13 +35,15 @@ public:
 
     // The fields, in declaration order, with their start values.
     int32_t ModeFlag = 0;
-    AcadPoint LineStart, LineEnd;
-    AcadPoint BasePoint;
+    // Numbers and points refuse a value from a faulted computation
+    // (field_values.h).
+    PointField LineStart, LineEnd;
+    PointField BasePoint;
     VertexList VertexArray;
-    AcadPoint AxisPoint, AxisDirection;
-    AcadPoint Axis2Point, Axis2Direction;
-    AcadPoint TextPoint;
-    double ArcRadius = 0, ArcStartAngle = 0, ArcEndAngle = 0;
+    PointField AxisPoint, AxisDirection;
+    PointField Axis2Point, Axis2Direction;
+    PointField TextPoint;
+    NumberField ArcRadius, ArcStartAngle, ArcEndAngle;
     IAcadLine LastLine;
     IAcadArc LastArc;
     IAcadCircle LastCircle;
@@ -51,19 +54,20 @@ public:
     std::vector<IAcadEntity> RegionSource;
     IAcadMText LastText;
     IAcad3DPolyline SweepPath;
-    double Dim00 = 0, Dim01 = 0, Dim02 = 0, Dim03 = 0, Dim04 = 0, Dim05 = 0, Dim06 = 0, Dim07 = 0, Dim08 = 0,
-           Dim09 = 0, Dim10 = 0, Dim11 = 0, Dim12 = 0, Dim13 = 0, Dim14 = 0, Dim15 = 0, Dim16 = 0, Dim17 = 0,
-           Dim18 = 0, Dim19 = 0, Dim20 = 0, Dim21 = 0, Dim22 = 0, Dim23 = 0, Dim24 = 0, Dim25 = 0, Dim26 = 0,
-           Dim27 = 0, Dim28 = 0, Dim29 = 0, Dim30 = 0, Dim31 = 0, Dim32 = 0, Dim33 = 0, Dim34 = 0, Dim35 = 0;
+    NumberField Dim00, Dim01, Dim02, Dim03, Dim04, Dim05, Dim06, Dim07, Dim08, Dim09, Dim10, Dim11, Dim12, Dim13,
+        Dim14, Dim15, Dim16, Dim17, Dim18, Dim19, Dim20, Dim21, Dim22, Dim23, Dim24, Dim25, Dim26, Dim27, Dim28,
+        Dim29, Dim30, Dim31, Dim32, Dim33, Dim34, Dim35;
 
     // Slot k of the bank, for procedures that walk it by number.
-    double& Dim(int k);
+    NumberField& Dim(int k);
 
     // The model space of the bound document, asked for anew on every call.
     IAcadModelSpace ModelSpace() { return AcadDocument1.ModelSpace(); }
 
     // The profile-to-solid sequence, step by step.
-    // VertexArray := the vertices (z = 0); the list closes on itself.
+    // VertexArray := the vertices (z = 0); the list closes on itself. Like
+    // a field, the list is not replaced when the vertices come from a
+    // faulted computation.
     void SetProfile(std::initializer_list<XY> vertices);
     void SetProfile(const std::vector<XY>& vertices);
     // ProfilePolyline := AddPolyline(VertexArray); the bulges in the order

@@ -7,7 +7,7 @@ namespace {
 
 using acad::AcadPoint;
 using acad::WorkingFields;
-using Field = double WorkingFields::*;
+using Field = acad::NumberField WorkingFields::*;
 
 // One arm: its girdle, upper-arm and forearm angles, and the bank fields
 // that hold its shoulder point, then its elbow point.

@@ -12,7 +12,7 @@ using std::numbers::pi;
 
 using acad::AcadPoint;
 using acad::WorkingFields;
-using Field = double WorkingFields::*;
+using Field = acad::NumberField WorkingFields::*;
 
 // What sets the legs apart: the side's sign along X (right −1), its angles,
 // the bank fields of its hip joint (then knee point) and knee vector, and

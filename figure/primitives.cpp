@@ -105,8 +105,8 @@ void shoulderCap(WorkingFields& f, double firstTurn)
 
 // Which shoulder a capsule serves and how far it reaches.
 struct Capsule {
-    double WorkingFields::*theta1; // the turn in the XZ plane
-    double WorkingFields::*theta2; // the turn in the XY plane
+    acad::NumberField WorkingFields::*theta1; // the turn in the XZ plane
+    acad::NumberField WorkingFields::*theta2; // the turn in the XY plane
     bool left;
     double reach; // the share of the way from the anchor to the target
 };

@@ -12,7 +12,7 @@ using std::numbers::pi;
 
 using acad::AcadPoint;
 using acad::WorkingFields;
-using Field = double WorkingFields::*;
+using Field = acad::NumberField WorkingFields::*;
 
 // How a piece's region becomes a solid.
 enum class Make {

@@ -50,8 +50,11 @@ void divideIntoA4(acad::WorkingFields& w)
 {
     w.LineStart = acad::AcadPoint();
     w.LineEnd = acad::AcadPoint();
-    snapFormat(w.Dim06, w.Dim01, 3);
-    for (const TileLine& t : tileLines(w.Dim06, w.Dim01))
+    double L = w.Dim06, H = w.Dim01;
+    snapFormat(L, H, 3);
+    w.Dim06 = L;
+    w.Dim01 = H;
+    for (const TileLine& t : tileLines(L, H))
         w.Line2D(t.x1, t.y1, t.x2, t.y2, 0, 5);
 }
 

@@ -26,11 +26,11 @@ void FormatsPanel::BitBtn62Click()
     w().LineEnd = acad::AcadPoint();
     // Both sizes are read before either is kept, so that a size that is not
     // a number leaves the stored sheet as it was.
-    const double L = readFloat(ui->Edit457);
-    const double H = readFloat(ui->Edit458);
+    double L = readFloat(ui->Edit457);
+    double H = readFloat(ui->Edit458);
+    snapFormat(L, H, 5);
     w().Dim06 = L;
     w().Dim01 = H;
-    snapFormat(w().Dim06, w().Dim01, 5);
     sheets::drawFrame(w(), w().Dim06, w().Dim01);
 }
 

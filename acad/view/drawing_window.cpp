@@ -5,6 +5,7 @@
 #include "acad/errors.h"
 #include "acad/numbers.h"
 #include "acad/view/guard.h"
+#include "acad/view/native_background.h"
 #include "acad/view/scene.h"
 #include "acad/view/viewport.h"
 
@@ -44,6 +45,16 @@ double diagonal(const Bnd_Box& box)
     return box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
 }
 
+// Whether the box has no height beyond the tolerance its making adds.
+bool isFlatInXY(const Bnd_Box& box)
+{
+    if (box.IsVoid())
+        return false;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return z1 - z0 <= 1e-6 * (1 + diagonal(box)) + 2 * box.GetGap();
+}
+
 // The folder the save dialog opens in: the home folder, then the folder last
 // saved into during this run (nothing keeps it beyond the run).
 QString& saveFolder()
@@ -58,6 +69,7 @@ struct DrawingWindow::Shown {
     EntityState state;
     Bnd_Box box;
     Handle(AIS_InteractiveObject) object;
+    int depthLevel = 0;
 };
 
 DrawingWindow::DrawingWindow(std::shared_ptr<Document> document) : document_(std::move(document))
@@ -226,8 +238,14 @@ void DrawingWindow::refresh()
         fitted_ = false;
     } else if ((!fitted_ || !viewport_->shows(changed)) && viewport_->view()) {
         // New or changed entities out of sight: show the whole drawing.
+        // What appears in an empty window is seen as it is drawn: a drawing
+        // that lies flat in the XY plane (2D entities only) from above,
+        // anything else in the isometric view.
+        if (!fitted_)
+            viewport_->setProjection(isFlatInXY(model) ? V3d_Zpos : V3d_XposYnegZpos);
+        else
+            viewport_->fitAll();
         fitted_ = true;
-        viewport_->fitAll();
         return;
     }
     viewport_->redraw();
@@ -238,6 +256,8 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
     const Handle(AIS_InteractiveContext)& context = viewport_->context();
     std::unordered_map<uint64_t, std::unique_ptr<Shown>> next;
     std::vector<std::pair<const Entity*, Shown*>> fresh;
+    // The boxes of the bodies so far, in the drawing's order.
+    std::vector<Bnd_Box> bodies;
 
     for (const auto& entity : document_->entities()) {
         if (!entity || entity->erased())
@@ -248,6 +268,8 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
             const auto old = shown_.find(e.serial());
             if (old != shown_.end() && old->second->state == state) {
                 model.Add(old->second->box);
+                if (e.type() == EntityType::Solid)
+                    bodies.push_back(old->second->box);
                 next.emplace(e.serial(), std::move(old->second));
                 shown_.erase(old);
                 return;
@@ -263,6 +285,11 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
             auto shown = std::make_unique<Shown>();
             shown->state = std::move(state);
             shown->box = boxOf(e);
+            if (e.type() == EntityType::Solid) {
+                for (const Bnd_Box& earlier : bodies)
+                    shown->depthLevel += !earlier.IsOut(shown->box);
+                bodies.push_back(shown->box);
+            }
             model.Add(shown->box);
             changed.Add(shown->box);
             fresh.emplace_back(&e, shown.get());
@@ -281,6 +308,8 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
         guarded("показ объекта", [&] {
             const double size = std::max({diagonal(shown->box), modelSize * kSmallestShare, 1e-3});
             shown->object = presentationOf(*entity, size * kRelativeDeflection);
+            if (entity->type() == EntityType::Solid)
+                setDepthLevel(shown->object, shown->depthLevel);
             if (!context.IsNull() && !shown->object.IsNull())
                 context->Display(shown->object, displayModeOf(*entity), -1, false);
         });
@@ -360,6 +389,10 @@ bool DrawingWindow::writeDxf(const QString& path)
 void DrawingWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The window shows its empty view, menus and bars at once, in their
+    // colours, even while the procedure that opened it runs on and nothing
+    // can paint them.
+    setNativeBackgrounds(this);
     if (stale_)
         scheduleRefresh();
 }

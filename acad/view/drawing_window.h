@@ -8,7 +8,10 @@
 // meanwhile. Entities whose state is unchanged keep their presentation. A
 // hidden window waits until it is shown. The view follows the drawing: what
 // appears in an empty drawing, or out of sight, makes the view show the
-// whole drawing; otherwise the user's own view stays as it is.
+// whole drawing; otherwise the user's own view stays as it is. A drawing
+// whose first content is flat in the XY plane (2D entities) is seen from
+// above, any other from the isometric view. Bodies drawn into one another
+// show the later one where their faces coincide.
 #include "acad/model.h"
 
 #include <AIS_InteractiveObject.hxx>

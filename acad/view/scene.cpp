@@ -168,32 +168,56 @@ QString plainText(const QString& text)
     return s;
 }
 
-// Fonts of the texts by size; glyph outlines are kept by the font, so a
-// size used again costs nothing.
-Handle(StdPrs_BRepFont) fontOf(double size)
+// Fonts of the texts by size and width; glyph outlines are kept by the
+// font, so a font used again costs nothing.
+Handle(StdPrs_BRepFont) fontOf(double size, double width = 1.0)
 {
-    static std::map<double, Handle(StdPrs_BRepFont)> fonts;
-    if (const auto it = fonts.find(size); it != fonts.end())
+    static std::map<std::pair<double, double>, Handle(StdPrs_BRepFont)> fonts;
+    const std::pair key(size, width);
+    if (const auto it = fonts.find(key); it != fonts.end())
         return it->second;
     if (fonts.size() > 32)
         fonts.clear();
     Handle(StdPrs_BRepFont) font = StdPrs_BRepFont::FindAndCreate(Font_NOF_SANS_SERIF, Font_FA_Regular, size);
-    fonts.emplace(size, font);
+    if (!font.IsNull())
+        font->SetWidthScaling(static_cast<float>(width));
+    fonts.emplace(key, font);
     return font;
+}
+
+// Texts are drawn with the glyphs narrowed to this share of their width, as
+// the text style that the drawing-formats panel asks for has them ("шириной
+// 0.8"); a line the font would draw wider than the drawing lays it out
+// (MTextEntity::kAdvance for each character) is narrowed further to that
+// width, so that every line stays in its box.
+constexpr double kWidthFactor = 0.8;
+
+// The share of their width the glyphs of a line are drawn in, in steps of a
+// hundredth.
+double lineWidthShare(StdPrs_BRepFont& font, const QString& line, double laidOut)
+{
+    const std::u32string chars = line.toStdU32String();
+    double width = 0;
+    for (std::size_t k = 0; k < chars.size(); ++k)
+        width += font.AdvanceX(chars[k], k + 1 < chars.size() ? chars[k + 1] : 0);
+    const double share = width > laidOut ? std::min(kWidthFactor, laidOut / width) : kWidthFactor;
+    return std::floor(share * 100) / 100;
 }
 
 // The text as flat glyph outlines lying in its plane, so it is as tall in
 // the model as the text's height and follows the view like any geometry.
 // Each line of the text's layout stands in its box, aligned to the left,
-// the centre or the right as the attachment names.
+// the centre or the right as the attachment names, no wider than the
+// layout makes it.
 Handle(AIS_InteractiveObject) textPresentation(const MTextEntity& mtext, double deflection)
 {
     if (plainText(mtext.text).trimmed().isEmpty() || !(mtext.height > 0))
         return {};
     // The height of a text is that of its capitals, about 0.73 of the
     // font's size.
-    const Handle(StdPrs_BRepFont) font = fontOf(mtext.height / 0.73);
-    if (font.IsNull())
+    const double size = mtext.height / 0.73;
+    const Handle(StdPrs_BRepFont) measure = fontOf(size);
+    if (measure.IsNull())
         return {};
     const gp_Dir n = mtext.normal;
     const gp_Dir x = mtext.xDirection();
@@ -212,6 +236,10 @@ Handle(AIS_InteractiveObject) textPresentation(const MTextEntity& mtext, double 
             continue;
         // The line's capitals stand between its top and its baseline.
         const gp_Pnt baseline = top.Translated(down * (mtext.height + k * MTextEntity::kLineSpacing * mtext.height));
+        const double laidOut = lines[k].size() * MTextEntity::kAdvance * mtext.height;
+        const Handle(StdPrs_BRepFont) font = fontOf(size, lineWidthShare(*measure, lines[k], laidOut));
+        if (font.IsNull())
+            continue;
         StdPrs_BRepTextBuilder textBuilder;
         const TopoDS_Shape line = textBuilder.Perform(*font, NCollection_String(lines[k].toUtf8().constData()),
                                                       gp_Ax3(baseline, n, x), h[column], Graphic3d_VTA_BOTTOM);
@@ -375,6 +403,28 @@ int displayModeOf(const Entity& entity)
     default:
         return AIS_WireFrame;
     }
+}
+
+void setDepthLevel(const Handle(AIS_InteractiveObject)& presentation, int level)
+{
+    if (presentation.IsNull())
+        return;
+    // OpenCASCADE pushes faces back by one unit of depth so that edges show
+    // over them; a body of the highest level keeps that, each level below
+    // goes back a step more. A step of 1024 units is some six
+    // hundred-thousandths of the depth the view spans: enough for faces
+    // drawn a hair apart (the ring's flats stand 0,0001 inside the
+    // groove's), too little to show anywhere else.
+    constexpr float kDepthStep = 1024;
+    const float units = 1.0f + kDepthStep * static_cast<float>(kDepthLevels - 1 - std::clamp(level, 0, kDepthLevels - 1));
+    const auto apply = [units](const Handle(Prs3d_Drawer)& drawer) {
+        if (!drawer.IsNull() && drawer->HasOwnShadingAspect())
+            drawer->ShadingAspect()->Aspect()->SetPolygonOffsets(Aspect_POM_Fill, 1.0f, units);
+    };
+    apply(presentation->Attributes());
+    if (const Handle(AIS_ColoredShape) coloured = Handle(AIS_ColoredShape)::DownCast(presentation))
+        for (AIS_DataMapOfShapeDrawer::Iterator it(coloured->CustomAspectsMap()); it.More(); it.Next())
+            apply(it.Value());
 }
 
 } // namespace acad::view

@@ -56,4 +56,14 @@ Handle(AIS_InteractiveObject) presentationOf(const Entity& entity, double deflec
 // The display mode a presentation is shown in.
 int displayModeOf(const Entity& entity);
 
+// Bodies that overlap may share faces (a ring lying in its groove), and
+// where faces coincide the two would flicker in turn. Each body stands at a
+// depth level, the number of earlier bodies whose boxes its own box meets
+// (at most kDepthLevels - 1): the faces of a body are pushed back in depth a
+// little less the higher its level, so where faces coincide the later body
+// shows, as the later entity of a drawing does. The edges of every body stay
+// in front of every face.
+constexpr int kDepthLevels = 4;
+void setDepthLevel(const Handle(AIS_InteractiveObject)& presentation, int level);
+
 } // namespace acad::view

@@ -1,13 +1,18 @@
 #include "app/shell/part_panel.h"
 
 #include "acad/errors.h"
+#include "app/shell/number_selection.h"
 
 #include "acad/numbers.h"
 
 namespace shell {
 
 // The window's navigation places and sizes the panel.
-PartPanel::PartPanel(PanelContext& context, QWidget* parent) : QFrame(parent), context_(context) {}
+PartPanel::PartPanel(PanelContext& context, QWidget* parent) : QFrame(parent), context_(context)
+{
+    markPartPanel(this);
+    selectWholeNumbersOnDoubleClick();
+}
 
 double PartPanel::readFloat(const QLineEdit* edit)
 {

@@ -2,7 +2,8 @@
 // A part panel: a panel of the main window built from its layout file, with
 // labelled edit boxes, switches and buttons whose procedures draw the part.
 // Its procedures reach the drawing and the working fields through the panel
-// context; numbers are read and written with the system's decimal separator.
+// context; numbers are read and written with the system's decimal separator,
+// and a double-click into an edit box selects its whole number.
 #include "app/shell/errorbox.h"
 #include "app/shell/panel_context.h"
 

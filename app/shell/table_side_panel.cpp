@@ -75,6 +75,30 @@ void TableSidePanel::fillGrid(QTableWidget* grid, const GridText& rows, bool set
     }
     if (header)
         showHeaderRow(grid);
+    if (setRowCount) {
+        // The place and the choice in the series shown before mean nothing
+        // in this one.
+        grid->setCurrentItem(nullptr);
+        grid->clearSelection();
+        grid->scrollToTop();
+    }
+}
+
+void TableSidePanel::showLoadedRow(const std::vector<QTableWidget*>& grids, int number)
+{
+    const QString wanted = QString::number(number);
+    for (QTableWidget* grid : grids) {
+        if (grid->width() == 0 || grid->height() == 0)
+            continue;
+        for (int r = hasHeaderRow(grid) ? 1 : 0; r < grid->rowCount(); ++r) {
+            QTableWidgetItem* cell = grid->item(r, 0);
+            if (!cell || cell->text().trimmed() != wanted)
+                continue;
+            grid->setCurrentItem(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            grid->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
 }
 
 void TableSidePanel::showStacked(QTableWidget* chosen, const std::vector<QTableWidget*>& all, QSize shown)
@@ -85,7 +109,7 @@ void TableSidePanel::showStacked(QTableWidget* chosen, const std::vector<QTableW
     chosen->resize(shown);
 }
 
-void TableSidePanel::writeThrough(double& slot, QLineEdit* edit, double value, int precision, int digits)
+void TableSidePanel::writeThrough(acad::NumberField& slot, QLineEdit* edit, double value, int precision, int digits)
 {
     slot = value;
     writeFloat(edit, slot, precision, digits);

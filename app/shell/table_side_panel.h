@@ -29,8 +29,14 @@ public:
     // grid's "columnWidths" property in its layout ("36,62,64,54").
     static void prepareLayoutGrid(QTableWidget* grid);
     // Writes every cell; with setRowCount the grid's row count becomes the
-    // number of rows given (a grid shared by several series).
+    // number of rows given (a grid shared by several series), and the grid
+    // shows the new series from its top with no row chosen.
     static void fillGrid(QTableWidget* grid, const GridText& rows, bool setRowCount = false);
+    // After a row load: the row of the grid whose number cell (column 0)
+    // reads `number` becomes the chosen row and is scrolled into the middle
+    // of the grid. Of stacked grids the one shown is used; a grid without
+    // that number is left as it is.
+    static void showLoadedRow(const std::vector<QTableWidget*>& grids, int number);
     // Stacked grids: the chosen one gets its shown size, the others 0 x 0.
     static void showStacked(QTableWidget* chosen, const std::vector<QTableWidget*>& all, QSize shown);
 
@@ -38,7 +44,7 @@ public:
     // number ends the loader before anything is written.
     static int rowNumber(const QLineEdit* edit) { return readInt(edit); }
     // A loaded value passes through the bank slot into the edit box.
-    static void writeThrough(double& slot, QLineEdit* edit, double value, int precision, int digits);
+    static void writeThrough(acad::NumberField& slot, QLineEdit* edit, double value, int precision, int digits);
 };
 
 } // namespace shell

@@ -8,7 +8,10 @@
 #include "resources/panel_pictures.h"
 #include "ui_form1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 
 // The window's pictures live in this static library; the controls help
@@ -77,6 +80,23 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
     shell::runProcedure([this] { attachToDrawing(AcadDocument1); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A window may go while another one closes, so each is held weakly.
+    std::vector<QPointer<QWidget>> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow() && w->isVisible())
+            others.emplace_back(w);
+    for (const QPointer<QWidget>& w : others) {
+        if (w && w->isVisible() && !w->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    // With no window left open the event loop ends, and with it the program.
+    event->accept();
 }
 
 void TForm1::NetPan()

@@ -2,7 +2,7 @@
 // The main window: the toolbar strip with its button groups, the start
 // picture, the bottom strip, the main menu, every panel of the program and
 // the connection to the drawing with the drawing working fields. At its
-// creation it attaches to the drawing.
+// creation it attaches to the drawing; closing it closes the program.
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "app/shell/panel_context.h"
@@ -41,6 +41,12 @@ public:
     // The outer width of the window (client width and border).
     int outerWidth() const;
     QWidget* clientArea() const;
+
+protected:
+    // Closes every other window of the program first (a drawing window asks
+    // whether to save its drawing); when one stays open, so does this one.
+    // Otherwise every window is closed and the program ends.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

@@ -74,10 +74,11 @@ void KeyTables::BitBtn127Click()
     if (n < 1 || n > keys::kRows)
         return;
     const keys::KeyRow& k = keys::row(n);
-    double& scratch = w().Dim06;
+    acad::NumberField& scratch = w().Dim06;
     writeThrough(scratch, keyway_.b, k.b, 5, 0);
     writeThrough(scratch, keyway_.t2, k.t2, 5, 1);
     writeThrough(scratch, keyway_.r1, k.r1, 5, n <= 3 ? 2 : 3);
+    showLoadedRow({ui->StringGrid8, ui->StringGrid9, ui->StringGrid10}, n);
 }
 
 } // namespace design

@@ -61,7 +61,7 @@ void SplineTable::BitBtn12Click()
     if (n < 1 || n > gost1139::kRows)
         return;
     const gost1139::SplineSize& s = gost1139::size(n);
-    double& scratch = w().Dim05;
+    acad::NumberField& scratch = w().Dim05;
     writeThrough(scratch, spline_.z, s.z, 5, 0);
     writeThrough(scratch, spline_.d, s.d, 5, 0);
     writeThrough(scratch, spline_.D, s.D, 5, 0);
@@ -69,6 +69,7 @@ void SplineTable::BitBtn12Click()
     writeThrough(scratch, spline_.b, s.b, 5, within(n, 16, 26) || n == 36 ? 1 : 0);
     writeThrough(scratch, spline_.f, s.f, 5, 1);
     writeThrough(scratch, spline_.r, s.r, 5, 1);
+    showLoadedRow({ui->StringGrid14}, n);
 }
 
 } // namespace design

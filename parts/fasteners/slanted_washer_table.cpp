@@ -54,7 +54,7 @@ void SlantedWasherTable::showTable()
 void SlantedWasherTable::SpeedButton20Click()
 {
     const int n = rowNumber(ui->Edit531);
-    double& scratch = w().Dim06;
+    acad::NumberField& scratch = w().Dim06;
     writeThrough(scratch, washer_.R, gost10906::kRmax, 7, 3);
     writeThrough(scratch, washer_.h, gost10906::kH, 7, 3);
     if (n < 1 || n > gost10906::kRows)
@@ -63,6 +63,7 @@ void SlantedWasherTable::SpeedButton20Click()
     writeThrough(scratch, washer_.d, s.d, 7, 3);
     writeThrough(scratch, washer_.B, s.B, 7, 3);
     writeThrough(scratch, washer_.S, s.S, 7, 3);
+    showLoadedRow({ui->StringGrid2}, n);
 }
 
 } // namespace fasteners

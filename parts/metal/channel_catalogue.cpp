@@ -101,7 +101,7 @@ void ChannelCatalogue::BitBtn119Click()
 void ChannelCatalogue::BitBtn114Click()
 {
     const int n = rowNumber(ui->Edit532);
-    double& scratch = w().Dim06;
+    acad::NumberField& scratch = w().Dim06;
     writeThrough(scratch, channel_.slope, gost8240::flangeSlope(n), 15, 0);
     if (n < 1 || n > gost8240::kRows)
         return;
@@ -113,6 +113,7 @@ void ChannelCatalogue::BitBtn114Click()
     writeThrough(scratch, channel_.R, c.R, 15, 1);
     // The special series from 14С on gives r to hundredths.
     writeThrough(scratch, channel_.r, c.r, 15, n >= 63 ? 2 : 1);
+    showLoadedRow({ui->StringGrid3, ui->StringGrid4, ui->StringGrid5, ui->StringGrid6, ui->StringGrid7}, n);
 }
 
 } // namespace metal

@@ -31,6 +31,7 @@ void BallTable::SpeedButton18Click()
     const auto values = ball::rowValues(n, targets_.gThread->isChecked());
     for (int k = 0; k < ball::kValues; ++k)
         writeThrough(w().Dim06, targets_.edits[k], values[k], 7, 3);
+    showLoadedRow({ui->StringGrid1}, n);
 }
 
 } // namespace pipes

@@ -51,7 +51,7 @@ void ClampTable::BitBtn33Click()
 {
     using namespace clamp_sizes;
     const int n = rowNumber(ui->Edit560);
-    double& scratch = w().Dim05;
+    acad::NumberField& scratch = w().Dim05;
     const ClampEdits& c = clamp_;
     if (n > kLastRowWithoutTab)
         writeThrough(scratch, c.h, kTabDepth, kPrecision, 0);
@@ -64,6 +64,7 @@ void ClampTable::BitBtn33Click()
         writeThrough(scratch, c.L1, r.L1, kPrecision, kDecimals);
     for (const auto& [edit, value] : {std::pair{c.H, r.H}, {c.S, r.S}, {c.r, r.r}})
         writeThrough(scratch, edit, value, kPrecision, kDecimals);
+    showLoadedRow({ui->StringGrid13}, n);
 }
 
 } // namespace seals

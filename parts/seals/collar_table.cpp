@@ -9,7 +9,7 @@ namespace seals {
 namespace {
 
 // A value as the table prints it, written with as many decimals.
-void load(double& scratch, QLineEdit* edit, const char* printed)
+void load(acad::NumberField& scratch, QLineEdit* edit, const char* printed)
 {
     const QString text = QString::fromLatin1(printed);
     const int point = text.indexOf(u'.');
@@ -46,7 +46,7 @@ void CollarTable::BitBtn40Click()
 {
     using namespace collar_sizes;
     const int n = rowNumber(ui->Edit564);
-    double& scratch = w().Dim05;
+    acad::NumberField& scratch = w().Dim05;
     const CollarEdits& c = collar_;
     if (n >= kFirstRow && n <= kLastPistonRow) {
         const PistonRow& row = pistonRow(n);
@@ -60,6 +60,7 @@ void CollarTable::BitBtn40Click()
             if (row[k])
                 load(scratch, edits[k], row[k]);
     }
+    showLoadedRow({ui->StringGrid15}, n);
 }
 
 } // namespace seals

@@ -1,6 +1,10 @@
 // The working fields, the connection and the 2D section of a panel's part.
 #include "drawing_fixture.h"
 
+#include "acad/procedure.h"
+
+#include <functional>
+
 using namespace acad;
 
 using Fields = DrawingTest;
@@ -95,6 +99,57 @@ TEST_F(Fields, LinesArcsAndCirclesOfTheLineIdiom)
     f.Circle2D(1, 1, 2, 0);
     expectBox(f.LastCircle, -1, -1, 0, 3, 3, 0);
     EXPECT_EQ(ms().Count(), 4);
+}
+
+// A floating-point fault stops the procedure at the first store after it:
+// the field keeps what it held, whether the faulted value itself or a sound
+// value computed after the fault was to be stored, and no field is left
+// holding NaN or an infinity.
+TEST_F(Fields, AFaultedComputationStopsBeforeItsStore)
+{
+    WorkingFields f(connection);
+    volatile double zero = 0, minusOne = -1, huge = 1e308;
+    f.Dim13 = 7;
+    f.Dim23 = 8;
+    f.ArcRadius = 9;
+    f.BasePoint = AcadPoint(1, 2, 3);
+    f.SetProfile({{0, 0}, {1, 0}, {0, 1}, {0, 0}});
+    const VertexList profile = f.VertexArray;
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NaN into a slot", [&] { f.Dim13 = std::atan(1 / std::sqrt(minusOne)); }, "Invalid floating point operation"},
+        {"a finite value after a zero divide", [&] { f.Dim13 = std::atan(1 / zero); }, "Floating point division by zero"},
+        {"a slot by number", [&] { f.Dim(23) = huge * 10; }, "Floating point overflow"},
+        {"a compound store", [&] { f.Dim23 /= zero; }, "Floating point division by zero"},
+        {"a sound value after the fault",
+         [&] {
+             const volatile double lost = std::sqrt(minusOne);
+             (void)lost;
+             f.Dim23 = 1;
+         },
+         "Invalid floating point operation"},
+        {"an arc value", [&] { f.ArcRadius = std::log(zero) + 1; }, "Floating point division by zero"},
+        {"a point", [&] { f.BasePoint = AcadPoint(0, std::sqrt(minusOne), 0); }, "Invalid floating point operation"},
+        {"a profile", [&] { f.SetProfile({{0, 0}, {1 / zero, 0}, {0, 1}, {0, 0}}); }, "Floating point division by zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool failed = false;
+        EXPECT_EQ(runProcedure(c.store, &failed), QString::fromLatin1(c.message));
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(f.Dim13, 7);
+        EXPECT_EQ(f.Dim23, 8);
+        EXPECT_EQ(f.ArcRadius, 9);
+        EXPECT_EQ(f.BasePoint[1], 2);
+        EXPECT_EQ(f.VertexArray, profile);
+    }
+    // The next press starts afresh and stores as before.
+    EXPECT_TRUE(runProcedure([&] { f.Dim13 = std::sqrt(2.0); }).isEmpty());
+    EXPECT_EQ(f.Dim13, std::sqrt(2.0));
 }
 
 TEST(Connection, UnreachableProgramLeavesTheConnectionUnbound)

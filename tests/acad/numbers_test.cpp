@@ -164,7 +164,8 @@ TEST(Errors, FloatingPointFaultsCarryTheirTexts)
 }
 
 // A conversion after the fault neither hides it nor goes before it: the
-// procedure ends with the fault, and the value it left stays in the bank.
+// procedure ends with the fault, and the faulted value never reaches the
+// bank.
 TEST(Errors, FaultBeforeAConversionIsReportedAndNotForgotten)
 {
     TAcadDocument connection;
@@ -179,7 +180,8 @@ TEST(Errors, FaultBeforeAConversionIsReportedAndNotForgotten)
         }, &failed);
         EXPECT_TRUE(failed);
         EXPECT_EQ(message, QStringLiteral("Invalid floating point operation"));
-        EXPECT_TRUE(std::isnan(f.Dim00));
+        EXPECT_EQ(f.Dim00, 0);
+        EXPECT_EQ(f.Dim01, 0);
     }
     // A conversion that overflows or underflows inside the C runtime leaves no
     // fault behind, and a text that is not a number is reported as such.

@@ -1,8 +1,8 @@
 // The drawing window beside the main window, as a designer uses the two:
 // closing the drawing window closes its drawing after the save question,
-// the next "3D" opens a new drawing in a new window, and the program does
-// not end while a drawing holds unsaved entities without that question,
-// whichever window is closed last.
+// the next "3D" opens a new drawing in a new window, and closing the main
+// window closes the drawing window too, after the same question, and ends
+// the program.
 #include "window_fixture.h"
 
 #include "acad/view/drawing_window.h"
@@ -10,6 +10,10 @@
 #include "acad/view/support.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -138,35 +142,100 @@ TEST_F(DrawingWindowBeside, ClosingTheDrawingWindowClosesTheDrawingAndTheNextPar
     EXPECT_EQ(drawing1->count(), 0) << "nothing goes into the closed drawing";
 }
 
-// Unsaved parts keep the program running until their question is answered:
-// the main window closed first leaves the drawing window open; a part drawn
-// after the drawing window was closed shows in a new one, which the main
-// window's closing leaves open as well.
-TEST_F(DrawingWindowBeside, TheProgramEndsOnlyAfterTheSaveQuestionWhicheverWindowClosesLast)
+// Closing the main window closes the program as a whole: the drawing
+// window's save question comes first (save, discard, cancel), a cancelled or
+// failed save keeps both windows open, and otherwise both close and the
+// drawing with them. A drawing with nothing unsaved goes without a question.
+TEST_F(DrawingWindowBeside, ClosingTheMainWindowAsksToSaveAndClosesEverything)
 {
-    for (const bool drawingClosedBefore : {false, true}) {
-        SCOPED_TRACE(drawingClosedBefore ? "drawing window closed before" : "main window closed first");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("трубы.step"));
+    const QString bad = dir.filePath(QStringLiteral("нет/такой/папки/трубы.step"));
+    const auto chooseFile = [](const QString& path) -> DialogScript::Step {
+        return [path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    };
+    const DialogScript::Step cancelFile = [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
+    const DialogScript::Step acknowledge = [](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << "expected the error box";
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->accept();
+    };
+
+    struct Case {
+        const char* name;
+        bool unsaved;
+        std::deque<DialogScript::Step> answers;
+        bool closes;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"cancel keeps both open", true, {answer(QMessageBox::Cancel, questions)}, false, false},
+        {"a save the file system refuses keeps both open", true,
+         {answer(QMessageBox::Save, questions), chooseFile(bad), acknowledge}, false, false},
+        {"a save given up in its dialog keeps both open", true,
+         {answer(QMessageBox::Save, questions), cancelFile}, false, false},
+        {"save writes the drawing and closes both", true,
+         {answer(QMessageBox::Save, questions), chooseFile(good)}, true, true},
+        {"discard closes both", true, {answer(QMessageBox::Discard, questions)}, true, false},
+        {"nothing unsaved closes both at once", false, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         questions.clear();
+        QFile::remove(good);
         form().show();
         settle();
         drawPipe();
         ASSERT_EQ(drawingWindows().size(), 1u);
-        if (drawingClosedBefore) {
-            EXPECT_TRUE(closeByBox(drawingWindows().front(), {answer(QMessageBox::Discard, questions)}));
-            drawPipe();
-            ASSERT_EQ(drawingWindows().size(), 1u) << "the new part is shown";
-        }
-        DrawingWindow* drawing = drawingWindows().front();
-        const QString name = drawing->document()->name();
+        QPointer<DrawingWindow> drawing = drawingWindows().front();
+        const std::shared_ptr<acad::Document> document = drawing->document();
+        if (!c.unsaved)
+            document->markSaved();
 
-        EXPECT_TRUE(closeByBox(&form(), {}));
-        EXPECT_TRUE(windowsKeepTheProgramRunning()) << "the drawing window keeps the program running";
-        EXPECT_FALSE(closeByBox(drawing, {answer(QMessageBox::Cancel, questions)}));
-        EXPECT_TRUE(windowsKeepTheProgramRunning());
-        EXPECT_TRUE(closeByBox(drawing, {answer(QMessageBox::Discard, questions)}));
-        EXPECT_FALSE(windowsKeepTheProgramRunning());
-        EXPECT_EQ(questions.size(), drawingClosedBefore ? 3 : 2);
-        EXPECT_EQ(questions.back(), QStringLiteral("Сохранить изменения в чертеже «%1»?").arg(name));
+        EXPECT_EQ(closeByBox(&form(), c.answers), c.closes);
+        EXPECT_EQ(questions.size(), c.unsaved ? 1 : 0);
+        if (c.unsaved) {
+            EXPECT_EQ(questions.front(), QStringLiteral("Сохранить изменения в чертеже «%1»?").arg(document->name()));
+        }
+        EXPECT_EQ(QFileInfo::exists(good), c.writes);
+        EXPECT_EQ(form().isVisible(), !c.closes);
+        EXPECT_EQ(drawing.isNull(), c.closes) << "the drawing window closes with the main window";
+        EXPECT_EQ(document->closed(), c.closes);
+        EXPECT_EQ(windowsKeepTheProgramRunning(), !c.closes);
+        // The next case starts as the program does, with no drawing program running.
         closeWindow();
+        for (const auto& w : drawingWindows())
+            delete w;
+        settle();
+        acad::server::shutdown();
     }
+}
+
+// The program's event loop ends when the main window closes, with the
+// drawing window's question answered.
+TEST_F(DrawingWindowBeside, ClosingTheMainWindowEndsTheProgram)
+{
+    form().show();
+    settle();
+    drawPipe();
+    ASSERT_EQ(drawingWindows().size(), 1u);
+    bool closed = false;
+    QTimer::singleShot(0, &form(), [&] { closed = closeByBox(&form(), {answer(QMessageBox::Discard, questions)}); });
+    // Should the loop go on, the watchdog ends it with another code.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    watchdog.stop();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(drawingWindows().empty());
 }

@@ -1,7 +1,8 @@
 // The table side panels of the window, whichever families made them: every
 // text of every table reads in full in the font its grid shows it in, and a
 // grid's header row stays in sight while its rows scroll and takes no
-// selection.
+// selection; a row load shows the row it loaded, and another series in a
+// shared grid starts at its top.
 #include "window_fixture.h"
 
 #include "app/shell/table_side_panel.h"
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -198,4 +200,119 @@ TEST_F(WindowTest, HeaderRowStaysInSightAndTakesNoSelection)
         }
     }
     EXPECT_GT(grids, 0) << "no grid shows a fixed header row";
+}
+
+namespace {
+
+QTableWidget* shownGrid(QWidget* side)
+{
+    for (QTableWidget* grid : side->findChildren<QTableWidget*>())
+        if (grid->width() > 0 && grid->height() > 0 && grid->rowCount() > 0)
+            return grid;
+    return nullptr;
+}
+
+// The last row of the grid whose number cell holds a number, and that number.
+std::pair<int, int> lastNumberedRow(const QTableWidget* grid)
+{
+    for (int r = grid->rowCount() - 1; r > 0; --r) {
+        bool ok = false;
+        const int n = grid->item(r, 0) ? grid->item(r, 0)->text().trimmed().toInt(&ok) : 0;
+        if (ok)
+            return {r, n};
+    }
+    return {-1, 0};
+}
+
+} // namespace
+
+// A row load shows the row it loaded, whatever the grid showed before: that
+// row becomes the chosen one and is scrolled into view, in every series a
+// side panel offers.
+TEST_F(WindowTest, ALoadedRowIsChosenAndScrolledIntoView)
+{
+    struct Case {
+        const char *opener, *side, *edit, *loader;
+    };
+    const Case cases[] = {
+        {"BitBtn113", "Panel125", "Edit532", "BitBtn114"},   // channels
+        {"BitBtn123", "Panel129", "Edit542", "BitBtn127"},   // keys
+        {"BitBtn3", "Panel138", "Edit563", "BitBtn12"},      // splines
+        {"SpeedButton17", "Panel122", "Edit523", "SpeedButton18"}, // ball connections
+        {"BitBtn36", "Panel139", "Edit564", "BitBtn40"},     // collars for pistons
+        {"BitBtn43", "Panel139", "Edit564", "BitBtn40"},     // collars for rods
+        {"BitBtn16", "Panel135", "Edit560", "BitBtn33"},     // clamps
+        {"SpeedButton19", "Panel124", "Edit531", "SpeedButton20"}, // slanted washers
+    };
+    form().show();
+    int loads = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        press(c.opener);
+        QWidget* side = widget(c.side);
+        ASSERT_NE(side, nullptr);
+        std::vector<QAbstractButton*> series;
+        for (QAbstractButton* b : side->findChildren<QAbstractButton*>())
+            if (b->objectName() != QLatin1String(c.loader))
+                series.push_back(b);
+        if (series.empty())
+            series.push_back(nullptr);
+        for (QAbstractButton* s : series) {
+            SCOPED_TRACE(s ? s->text().toStdString() : "as opened");
+            if (s)
+                s->click();
+            QTableWidget* grid = shownGrid(side);
+            ASSERT_NE(grid, nullptr);
+            const auto [row, number] = lastNumberedRow(grid);
+            ASSERT_GT(row, 0);
+            grid->scrollToTop();
+            grid->clearSelection();
+            QApplication::processEvents();
+            form().findChild<QLineEdit*>(QLatin1String(c.edit))->setText(QString::number(number));
+            press(c.loader);
+            QApplication::processEvents();
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+            EXPECT_EQ(grid->currentRow(), row) << number;
+            EXPECT_TRUE(grid->item(row, 0)->isSelected());
+            EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0)))) << number;
+            ++loads;
+        }
+    }
+    EXPECT_GE(loads, 15);
+}
+
+// A grid that one series after another fills starts each series at its top
+// with no row chosen: the place and the row chosen in the series before
+// mean nothing in the next.
+TEST_F(WindowTest, AnotherSeriesInASharedGridStartsAtItsTop)
+{
+    struct Case {
+        const char *opener, *side, *first, *second;
+    };
+    const Case cases[] = {
+        {"BitBtn5", "Panel132", "BitBtn128", "BitBtn129"}, // square pipes, then rectangular ones
+        {"BitBtn5", "Panel132", "BitBtn129", "BitBtn128"},
+        {"BitBtn16", "Panel135", "BitBtn30", "BitBtn20"},  // clamps of type III, then type I
+        {"BitBtn36", "Panel139", "BitBtn43", "BitBtn36"},  // collars for rods, then for pistons
+    };
+    form().show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        press(c.opener);
+        QWidget* side = widget(c.side);
+        press(c.first);
+        QTableWidget* grid = shownGrid(side);
+        ASSERT_NE(grid, nullptr);
+        QApplication::processEvents();
+        const auto [row, number] = lastNumberedRow(grid);
+        grid->setCurrentCell(row, 0);
+        grid->scrollToBottom();
+        QApplication::processEvents();
+        ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+        press(c.second);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(grid->currentRow(), -1);
+        EXPECT_TRUE(grid->selectedItems().isEmpty());
+    }
 }

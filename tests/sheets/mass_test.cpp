@@ -1,7 +1,9 @@
 // The mass calculator: volume in mm3 times density in kg/m3 gives kilograms.
 #include "sheets_fixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace {
@@ -112,4 +114,42 @@ TEST_F(Mass, OverflowIsAFailure)
     EXPECT_EQ(errors, QStringList{QStringLiteral("Floating point overflow.")});
     EXPECT_DOUBLE_EQ(fields().Dim07, 7.85);
     EXPECT_EQ(shown(), QStringLiteral("7.850"));
+}
+
+// A double-click anywhere in a number selects all of it, sign, separator and
+// exponent included, ready to be copied; in a text that is no number it
+// selects one word as usual.
+TEST_F(Mass, DoubleClickSelectsTheWholeNumber)
+{
+    calculate(dec("-1.5e6"), "7850");
+    QLineEdit* result = edit("Panel44", "Edit55");
+    ASSERT_EQ(shown(), QStringLiteral("-11.775"));
+    const auto doubleClick = [](QLineEdit* e, double share) {
+        e->deselect();
+        const QPointF at(e->width() * share, e->height() / 2.0);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, e->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(e, &click);
+        return e->selectedText();
+    };
+    struct Case {
+        QLineEdit* edit;
+        QString text;
+        QString selected;
+    };
+    const Case cases[] = {
+        {result, result->text(), result->text()},
+        {edit("Panel44", "Edit54"), dec("1.25E+07"), dec("1.25E+07")},
+        {edit("Panel44", "Edit56"), QStringLiteral("7850 кг"), QString()},
+    };
+    for (const Case& c : cases) {
+        c.edit->setText(c.text);
+        for (double share : {0.1, 0.5, 0.9}) {
+            const QString selected = doubleClick(c.edit, share);
+            if (c.selected.isEmpty())
+                EXPECT_NE(selected, c.text) << share;
+            else
+                EXPECT_EQ(selected, c.selected) << share;
+        }
+    }
 }

@@ -9,6 +9,8 @@
 #include "support.h"
 
 #include <QImage>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <Graphic3d_Camera.hxx>
@@ -18,6 +20,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -267,4 +270,120 @@ TEST(DisplayDrawingWindow, ViewFollowsTheDrawingAndKeepsTheUsersOwnView)
     EXPECT_FALSE(camera() == fitted);
     EXPECT_TRUE(inSight({-20, -20, -20}, {20, 20, 20}));
     EXPECT_TRUE(inSight({290, -910, -10}, {310, -890, 10}));
+}
+
+// A window that a procedure opens shows its empty view, and its menu and
+// tool bars, at once: before the program gets back to its event loop, and
+// however long the procedure runs on, nothing of it stays black.
+TEST(DisplayDrawingWindow, ANewWindowShowsItsEmptyViewAtOnce)
+{
+    view::install();
+    auto app = std::make_shared<Application>();
+    const std::shared_ptr<Document> doc = app->activeDocument();
+    app->setVisible(true); // as a procedure does, which then runs on
+    DrawingWindow* window = windowOf(doc);
+    ASSERT_NE(window, nullptr);
+    const QWidget* parts[] = {window->viewport(), window->menuBar(), window->findChild<QToolBar*>()};
+    for (const QWidget* part : parts) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->metaObject()->className());
+        ASSERT_NE(part->internalWinId(), 0u);
+        const QImage shot = window->screen()->grabWindow(part->winId()).toImage();
+        ASSERT_FALSE(shot.isNull());
+        const QRgb expected = part->palette().color(part->backgroundRole()).rgb() & 0xffffff;
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                other += (shot.pixel(x, y) & 0xffffff) != expected;
+        EXPECT_EQ(other, 0) << "of " << shot.width() * shot.height() << " pixels";
+    }
+    delete window;
+    Application::setVisibilityHook({});
+}
+
+// A drawing whose first content lies flat in the XY plane, 2D entities
+// only, opens in the plan view; one with a body in the isometric view.
+TEST(DisplayDrawingWindow, ATwoDDrawingOpensInThePlanView)
+{
+    const gp_Dir plan(0, 0, -1), isometric(-1, 1, -1);
+    struct Case {
+        const char* name;
+        std::function<void(IAcadModelSpace&)> draw;
+        gp_Dir direction;
+    };
+    const Case cases[] = {
+        {"lines, an arc, a text and a region",
+         [](IAcadModelSpace& ms) {
+             ms.AddLine({0, 0, 0}, {420, 0, 0});
+             ms.AddLine({420, 0, 0}, {420, 297, 0});
+             ms.AddArc({100, 100, 0}, 20, 0, M_PI);
+             ms.AddMText({300, 40, 0}, 50, QStringLiteral("ДЕТАЛЬ"));
+             IAcadPolyline outline = ms.AddPolyline({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 0, 0});
+             ms.AddRegion({outline});
+             outline.Delete();
+         },
+         plan},
+        {"a body", [](IAcadModelSpace& ms) { ms.AddBox({0, 0, 0}, 40, 40, 10); }, isometric},
+        {"a line up the Z axis", [](IAcadModelSpace& ms) { ms.AddLine({0, 0, 0}, {0, 0, 50}); }, isometric},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+        IAcadModelSpace ms(doc);
+        DrawingWindow window(doc);
+        window.show();
+        ASSERT_TRUE(waitFor([&] { return window.isVisible() && window.viewport()->view(); }));
+        c.draw(ms);
+        fpu::clear();
+        acad::view::test::settle();
+        ASSERT_GT(window.shownCount(), 0);
+        const gp_Dir seen = window.viewport()->view()->Camera()->Direction();
+        EXPECT_LT(seen.Angle(c.direction), 1e-6) << seen.X() << " " << seen.Y() << " " << seen.Z();
+    }
+}
+
+// Two bodies that share faces, the later lying in the earlier as the ring of
+// a face seal lies in its groove body: a red disc whose flats stand 0,0001
+// inside those of a blue one. Seen from either side the later body shows
+// where the faces coincide, and the earlier one round it, both clearly,
+// whichever the size of the drawing.
+TEST(DisplayDrawingWindow, TheLaterBodyShowsWhereFacesCoincide)
+{
+    for (const double size : {0.1, 1.0, 100.0}) {
+        SCOPED_TRACE(size);
+        auto doc = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+        IAcadModelSpace ms(doc);
+        DrawingWindow window(doc);
+        window.show();
+        ASSERT_TRUE(waitFor([&] { return window.isVisible() && window.viewport()->view(); }));
+        const double eps = 1e-4, thick = 10 * size;
+        ms.AddCylinder({0, 0, thick / 2}, 40 * size, thick).put_TrueColor(rgb(40, 60, 230));
+        ms.AddCylinder({0, 0, thick / 2}, 20 * size, thick - 2 * eps).put_TrueColor(rgb(220, 30, 30));
+        fpu::clear();
+        acad::view::test::settle();
+        view::Viewport* viewport = window.viewport();
+        for (const V3d_TypeOfOrientation from : {V3d_Zpos, V3d_Zneg, V3d_XposYnegZpos, V3d_XnegYposZneg}) {
+            SCOPED_TRACE(from);
+            viewport->setProjection(from);
+            const QImage shot = viewport->renderImage(viewport->size());
+            ASSERT_FALSE(shot.isNull());
+            const double face = viewport->view()->Camera()->Direction().Z() < 0 ? thick : 0;
+            int inner = 0, red = 0, outer = 0, blue = 0;
+            for (int k = 0; k < 200; ++k) {
+                const double a = 2 * M_PI * k / 200;
+                for (double r : {3.0, 8.0, 13.0, 17.0}) {
+                    const QColor p = shot.pixelColor(viewport->pixelOf(gp_Pnt(r * size * std::cos(a), r * size * std::sin(a), face)));
+                    ++inner;
+                    red += p.red() > 2 * p.blue();
+                }
+                for (double r : {25.0, 30.0, 35.0}) {
+                    const QColor p = shot.pixelColor(viewport->pixelOf(gp_Pnt(r * size * std::cos(a), r * size * std::sin(a), face)));
+                    ++outer;
+                    blue += p.blue() > 2 * p.red();
+                }
+            }
+            EXPECT_EQ(red, inner);
+            EXPECT_EQ(blue, outer);
+        }
+    }
 }

@@ -265,6 +265,35 @@ TEST_F(Ribbed, Errors)
     }
 }
 
+// A press that ends in a fault leaves the bank as the last sound press left
+// it: the bead angle (Dim13) of a bead smaller than its fillet, and the
+// rib's half-angle (Dim23) of a rib wider than the wall, are never stored.
+TEST_F(Ribbed, AFaultedPressLeavesNoNonFiniteValueInTheBank)
+{
+    coupling(rib, 4);
+    ASSERT_TRUE(errors.isEmpty());
+    const double alfa = rib.alfaDeg * pi / 180, phi = std::asin(rib.h / (2 * (D / 2 + F)));
+    EXPECT_NEAR(fields().Dim13, alfa, 1e-12);
+    EXPECT_NEAR(fields().Dim23, phi, 1e-12);
+
+    // The bead: R2 6 over R3 3.
+    type("Panel89", {{"Edit374", num(R3)}, {"Edit375", num(R2)}});
+    press("Panel89", "BitBtn92");
+    EXPECT_EQ(errors, QStringList{"Invalid floating point operation."});
+    EXPECT_NEAR(fields().Dim13, alfa, 1e-12);
+    EXPECT_NEAR(fields().Dim23, phi, 1e-12);
+
+    // The rib: h 60 over a wall of radius 25; the body is drawn before it.
+    errors.clear();
+    Rib wide = rib;
+    wide.h = 60;
+    coupling(wide, 4);
+    EXPECT_EQ(errors, QStringList{"Invalid floating point operation."});
+    EXPECT_NEAR(fields().Dim23, phi, 1e-12);
+    for (int k = 0; k < 36; ++k)
+        EXPECT_TRUE(std::isfinite(fields().Dim(k))) << "Dim" << k;
+}
+
 TEST_F(Ribbed, RibAloneLeavesItsSizesAndStandsInPlace)
 {
     acad::WorkingFields& w = fields();
