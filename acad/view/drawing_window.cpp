@@ -171,8 +171,7 @@ QString massPropertiesReport(const std::vector<const SolidEntity*>& solids, bool
             // A body the kernel cannot measure adds nothing.
         }
     }
-    QString figure = QString::number(volume, 'f', 4);
-    figure.replace(u'.', decimalSeparator());
+    const QString figure = fixedPoint(volume, 4).replace(u'.', decimalSeparator());
     const QString which = solids.empty() ? QStringLiteral("в чертеже нет тел")
                           : selected     ? QStringLiteral("выделенные")
                                          : QStringLiteral("все тела чертежа");

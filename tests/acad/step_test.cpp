@@ -1,5 +1,6 @@
 // Saving the drawing as STEP and reading it back with the kernel's reader.
 #include "drawing_fixture.h"
+#include "support/step_round_trip.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace acad;
@@ -163,4 +165,81 @@ TEST_F(Step, UnionTheKernelCannotMakeIsSavedAsItsPieces)
     ASSERT_EQ(lowX.size(), 2u);
     EXPECT_NEAR(lowX[0], -1, 1e-6);
     EXPECT_NEAR(lowX[1], 1e12 - 0.5, 1e-2);
+}
+
+namespace {
+
+// A part of three colours: a red box with a blue ball and a green cylinder
+// joined to it, a bore through all of it.
+IAcad3DSolid threeColouredPart(IAcadModelSpace ms)
+{
+    IAcad3DSolid part = ms.AddBox(AcadPoint(0, 0, 0), 40, 30, 20);
+    part.put_color(1);
+    IAcad3DSolid ball = ms.AddSphere(AcadPoint(20, 0, 10), 12);
+    AcadAcCmColor blue = ball.get_TrueColor();
+    blue.SetRGB(20, 40, 230);
+    ball.put_TrueColor(blue);
+    part.Boolean(acUnion, ball);
+    IAcad3DSolid post = ms.AddCylinder(AcadPoint(-20, 0, 10), 6, 30);
+    post.put_color(3);
+    part.Boolean(acUnion, post);
+    IAcad3DSolid bore = ms.AddCylinder(AcadPoint(5, 5, 0), 3, 100);
+    part.Boolean(acSubtraction, bore);
+    return part;
+}
+
+} // namespace
+
+TEST_F(Step, MovedTurnedAndScaledSolidsKeepEveryFaceColour)
+{
+    struct Case {
+        const char* name;
+        std::function<void(IAcad3DSolid&)> place;
+    };
+    const Case cases[] = {
+        {"as built", [](IAcad3DSolid&) {}},
+        {"moved", [](IAcad3DSolid& s) { s.Move(AcadPoint(0, 0, 0), AcadPoint(100, -50, 7)); }},
+        {"turned", [](IAcad3DSolid& s) { s.Rotate3D(AcadPoint(0, 0, 0), AcadPoint(0, 77, 0), 0.7); }},
+        {"scaled", [](IAcad3DSolid& s) { s.ScaleEntity(AcadPoint(3, 4, 5), 2.5); }},
+        {"turned, moved, scaled and cut again",
+         [&](IAcad3DSolid& s) {
+             s.Rotate3D(AcadPoint(0, 0, 0), AcadPoint(77, 0, 0), 1.5707963267948966);
+             s.Move(AcadPoint(0, 0, 0), AcadPoint(-30, 12, 4));
+             s.ScaleEntity(AcadPoint(0, 0, 0), 0.5);
+             IAcad3DSolid notch = ms().AddBox(AcadPoint(-20, 6, 2), 4, 4, 40);
+             s.Boolean(acSubtraction, notch);
+         }},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        for (int i = ms().Count() - 1; i >= 0; --i)
+            ms().Item(i).Delete();
+        IAcad3DSolid part = threeColouredPart(ms());
+        c.place(part);
+        step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("деталь.step")), c.name);
+    }
+}
+
+TEST_F(Step, BallsCutAcrossTheirPolesAndVoidsComeBackWhole)
+{
+    // A ball on the top edge of a block: the block takes a quarter of it,
+    // and the edges the block leaves on the ball run through its lower pole.
+    IAcad3DSolid block = ms().AddBox(AcadPoint(0, 0, 0), 40, 30, 20);
+    block.Boolean(acUnion, ms().AddSphere(AcadPoint(20, 0, 10), 12));
+    block.put_color(5);
+    // A ball with its top cut off: the face left spans the lower pole.
+    IAcad3DSolid capped = ms().AddSphere(AcadPoint(0, 60, 0), 10);
+    capped.Boolean(acSubtraction, ms().AddBox(AcadPoint(0, 60, 10), 30, 30, 8));
+    // A ball turned so that its poles lie sideways, cut through one pole.
+    IAcad3DSolid turned = ms().AddSphere(AcadPoint(40, 60, 0), 10);
+    turned.Rotate3D(AcadPoint(40, 60, 0), AcadPoint(40, 137, 0), 1.2);
+    turned.Boolean(acSubtraction, ms().AddBox(AcadPoint(52, 60, 0), 8, 30, 30));
+    // A block with two balls hollowed out inside it: one solid with two voids.
+    IAcad3DSolid hollow = ms().AddBox(AcadPoint(0, 120, 0), 60, 30, 30);
+    hollow.put_color(2);
+    hollow.Boolean(acSubtraction, ms().AddSphere(AcadPoint(-12, 120, 0), 6));
+    hollow.Boolean(acSubtraction, ms().AddSphere(AcadPoint(12, 120, 0), 5));
+    ASSERT_EQ(ms().Count(), 4);
+    QTemporaryDir dir;
+    step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("шары.step")), "balls");
 }

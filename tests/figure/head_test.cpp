@@ -6,6 +6,8 @@
 #include "figure/stretches.h"
 
 #include "figure_fixture.h"
+#include "support/step_round_trip.h"
+#include <QTemporaryDir>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
@@ -279,6 +281,8 @@ TEST_F(Head, GroupAboutTheHeadFrameInTheSkinColourBeforeTheEars)
     EXPECT_NEAR(f.Dim23, rad(10), 1e-15);
     EXPECT_NEAR(f.AxisDirection[0], 73.19, 1e-12);
     EXPECT_NEAR(f.AxisDirection[1], 105, 1e-12);
+    QTemporaryDir dir;
+    step_round_trip::expectSameSolids(doc(), dir.filePath("head.step"), "head");
 }
 
 TEST_F(Head, TwiceTheHeightDoublesTheGroup)
