@@ -1,5 +1,6 @@
 // Saving the drawing as STEP and reading it back with the kernel's reader.
 #include "drawing_fixture.h"
+#include "support/full_disk.h"
 #include "support/step_round_trip.h"
 
 #include <BRepBndLib.hxx>
@@ -17,10 +18,13 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 using namespace acad;
@@ -242,4 +246,53 @@ TEST_F(Step, BallsCutAcrossTheirPolesAndVoidsComeBackWhole)
     ASSERT_EQ(ms().Count(), 4);
     QTemporaryDir dir;
     step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("шары.step")), "balls");
+}
+
+// A save that fails leaves the file that was there as it was and nothing
+// beside it, and the drawing still unsaved.
+TEST_F(Step, AFailedSaveLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("деталь.step"));
+    ms().AddBox(AcadPoint(0, 0, 0), 10, 10, 10);
+    connection.Document().SaveAs(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ms().AddSphere(AcadPoint(30, 0, 0), 10).put_color(3);
+    ASSERT_TRUE(doc().modifiedSinceSave());
+
+    struct Case {
+        const char* name;
+        QString path;
+        const char* message;
+        bool full;
+    };
+    const Case cases[] = {
+        {"a full disk", path, "Disk full", true},
+        {"a folder that is not there", dir.filePath(QStringLiteral("нет/детали.step")), "Path not found", false},
+        {"a folder in the file's place", dir.path(), "File access denied", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        {
+            std::optional<FullDisk> full;
+            if (c.full)
+                full.emplace(2048);
+            try {
+                connection.Document().SaveAs(c.path);
+            } catch (const EInOutError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+        EXPECT_TRUE(doc().modifiedSinceSave());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("деталь.step")});
+    }
 }
