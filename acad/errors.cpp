@@ -58,6 +58,7 @@ const char* inOutText(EInOutError::Code code)
     case EInOutError::AccessDenied: return "File access denied";
     case EInOutError::DiskFull: return "Disk full";
     case EInOutError::InvalidNumericInput: return "Invalid numeric input";
+    case EInOutError::InvalidName: return "Invalid file name";
     }
     return "File access denied";
 }

@@ -74,7 +74,14 @@ enum : uint32_t {
 // failed, by the run time's input/output error code.
 class EInOutError : public Exception {
 public:
-    enum Code : int { FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, DiskFull = 101, InvalidNumericInput = 106 };
+    enum Code : int {
+        FileNotFound = 2,
+        PathNotFound = 3,
+        AccessDenied = 5,
+        DiskFull = 101,
+        InvalidNumericInput = 106,
+        InvalidName = 123,
+    };
     explicit EInOutError(Code code);
     Code errorCode() const { return code_; }
 

@@ -43,17 +43,18 @@ void FileReplacement::fail(int error)
     case ENOENT:
     case ENOTDIR:
         throw EInOutError(EInOutError::PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EBUSY:
-        throw EInOutError(EInOutError::AccessDenied);
-    default:
-        // A full disk, a file grown beyond what the system allows, a
-        // quota, a device that failed: the data did not get to the disk.
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+        throw EInOutError(EInOutError::InvalidName);
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+    case EIO:
+        // The data did not get to the disk.
         throw EInOutError(EInOutError::DiskFull);
+    default:
+        throw EInOutError(EInOutError::AccessDenied);
     }
 }
 
@@ -77,7 +78,9 @@ FileReplacement::FileReplacement(const QString& target)
     }
 
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray name = QFile::encodeName(info.fileName());
+    // The new file's name: the target's, shortened so that the additions
+    // keep it within what a folder takes.
+    const QByteArray name = QFile::encodeName(info.fileName()).left(160);
     for (int attempt = 0;; ++attempt) {
         temporary_ = folder + '/' + '.' + name + '.' +
                      QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";

@@ -13,7 +13,7 @@ public:
     // Makes a new, empty file beside `target` (the target itself need not
     // exist). Throws EInOutError when the target may not be replaced (a
     // read-only file, a folder in its place) or no file can be made beside
-    // it (a missing or read-only folder).
+    // it (a missing or read-only folder, a name too long).
     explicit FileReplacement(const QString& target);
     // Removes the new file unless it took the target's place.
     ~FileReplacement();
@@ -32,8 +32,8 @@ public:
     // Throws EInOutError and leaves the target as it was on failure.
     void commit();
 
-    // The input/output error that the system's last failed file operation
-    // (errno) stands for; a full disk for an unknown one while writing.
+    // The input/output error that a failed file operation of the system
+    // (its errno) stands for.
     [[noreturn]] static void fail(int error);
 
 private:

@@ -234,6 +234,7 @@ TEST_F(Dxf, AFailedSaveLeavesTheOldFileAsItWas)
         {"a full disk", path(), "Disk full", true},
         {"a folder that is not there", dir.filePath(QStringLiteral("нет/такой/папки.dxf")), "Path not found", false},
         {"a folder in the file's place", dir.path(), "File access denied", false},
+        {"a name longer than a folder takes", dir.filePath(QString(300, u'ч') + ".dxf"), "Invalid file name", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
