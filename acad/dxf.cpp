@@ -1,6 +1,7 @@
 #include "acad/dxf.h"
 
 #include "acad/errors.h"
+#include "acad/file_replace.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -166,12 +167,13 @@ public:
         begin("MTEXT", e, "AcDbMText");
         point(10, e.insertion.XYZ());
         dw_.dxfReal(40, e.height);
+        // The box as wide as the drawing's, and the lines broken where the
+        // drawing breaks them, so that a reader whose letters run wider or
+        // narrower still shows the same lines.
         dw_.dxfReal(41, e.width);
         dw_.dxfInt(71, e.attachment);
         dw_.dxfInt(72, 1); // left to right
-        QString text = e.text;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\P")).replace(QLatin1Char('\n'), QStringLiteral("\\P"));
-        const std::string s = dxfText(text);
+        const std::string s = dxfText(e.lines().join(QStringLiteral("\\P")));
         // Texts longer than 250 characters go in pieces, the last one in 1.
         std::size_t at = 0;
         while (s.size() - at > 250) {
@@ -183,7 +185,8 @@ public:
         normal(ocs.n);
         const gp_Dir x = e.xDirection();
         point(11, x.XYZ());
-        dw_.dxfReal(50, e.rotation);
+        // Degrees, as readers take them, about the normal from the OCS X axis.
+        dw_.dxfReal(50, ocs.angleOf(gp_Vec(x)) * 180 / pi);
     }
 
 private:
@@ -270,6 +273,34 @@ private:
     DL_WriterA& dw_;
 };
 
+// The library's writer with its text kept in memory, so that the file is
+// written whole once the text is complete: the library formats its numbers
+// and hands them on as strings, and whole numbers are written here as the
+// library writes them.
+class TextWriter : public DL_WriterA {
+public:
+    TextWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+    void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
+    void dxfString(int gc, const char* value) const override
+    {
+        if (value)
+            put(gc, value);
+    }
+    void dxfString(int gc, const std::string& value) const override { put(gc, value); }
+    QByteArray text() const { return QByteArray::fromStdString(text_); }
+
+private:
+    void put(int gc, const std::string& value) const
+    {
+        text_ += gc < 10 ? "  " : gc < 100 ? " " : "";
+        text_ += std::to_string(gc);
+        text_ += '\n';
+        text_ += value;
+        text_ += '\n';
+    }
+    mutable std::string text_;
+};
+
 void tables(DL_Dxf& dxf, DL_WriterA& dw)
 {
     dw.sectionTables();
@@ -322,46 +353,48 @@ std::string dxfText(const QString& text)
 
 DxfSaved saveDxf(const Document& document, const QString& path)
 {
-    ClassicNumbers classic;
     DxfSaved saved;
-    DL_Dxf dxf;
-    const QByteArray file = path.toLocal8Bit();
-    std::unique_ptr<DL_WriterA> dw(dxf.out(file.constData(), DL_Codes::AC1015));
-    if (!dw || dw->openFailed())
-        throw EOleException("Не удалось записать файл DXF " + path.toStdString(), kErrInvalidInput);
+    QByteArray text;
+    {
+        ClassicNumbers classic;
+        DL_Dxf dxf;
+        TextWriter dw;
+        dxf.writeHeader(dw);
+        dw.dxfString(9, "$INSUNITS");
+        dw.dxfInt(70, 4); // millimetres
+        dw.dxfString(9, "$MEASUREMENT");
+        dw.dxfInt(70, 1); // metric
+        dw.sectionEnd();
+        tables(dxf, dw);
 
-    dxf.writeHeader(*dw);
-    dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, 4); // millimetres
-    dw->dxfString(9, "$MEASUREMENT");
-    dw->dxfInt(70, 1); // metric
-    dw->sectionEnd();
-    tables(dxf, *dw);
-
-    dw->sectionEntities();
-    Writer writer(dxf, *dw);
-    for (const auto& e : document.entities()) {
-        switch (e->type()) {
-        case EntityType::Line: writer.line(static_cast<const LineEntity&>(*e)); break;
-        case EntityType::Arc:
-        case EntityType::Circle: writer.arc(static_cast<const ArcEntity&>(*e)); break;
-        case EntityType::Polyline: {
-            const auto& p = static_cast<const PolylineEntity&>(*e);
-            writer.polyline(p, p.normal, p.points, p.bulges, false);
-            break;
+        dw.sectionEntities();
+        Writer writer(dxf, dw);
+        for (const auto& e : document.entities()) {
+            switch (e->type()) {
+            case EntityType::Line: writer.line(static_cast<const LineEntity&>(*e)); break;
+            case EntityType::Arc:
+            case EntityType::Circle: writer.arc(static_cast<const ArcEntity&>(*e)); break;
+            case EntityType::Polyline: {
+                const auto& p = static_cast<const PolylineEntity&>(*e);
+                writer.polyline(p, p.normal, p.points, p.bulges, false);
+                break;
+            }
+            case EntityType::Polyline3D: writer.polyline3d(static_cast<const Polyline3DEntity&>(*e)); break;
+            case EntityType::Region: writer.region(static_cast<const RegionEntity&>(*e)); break;
+            case EntityType::MText: writer.mtext(static_cast<const MTextEntity&>(*e)); break;
+            case EntityType::Solid: ++saved.solids; continue;
+            }
+            ++saved.written;
         }
-        case EntityType::Polyline3D: writer.polyline3d(static_cast<const Polyline3DEntity&>(*e)); break;
-        case EntityType::Region: writer.region(static_cast<const RegionEntity&>(*e)); break;
-        case EntityType::MText: writer.mtext(static_cast<const MTextEntity&>(*e)); break;
-        case EntityType::Solid: ++saved.solids; continue;
-        }
-        ++saved.written;
+        dw.sectionEnd();
+        dxf.writeObjects(dw);
+        dxf.writeObjectsEnd(dw);
+        dw.dxfEOF();
+        text = dw.text();
     }
-    dw->sectionEnd();
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
-    dw->dxfEOF();
-    dw->close();
+    FileReplacement file(path);
+    file.write(text);
+    file.commit();
     return saved;
 }
 

@@ -5,7 +5,8 @@
 // its colour and lineweight, in millimetres and the model space's own
 // coordinates, all on layer 0. Texts keep Cyrillic and every other letter
 // beyond ASCII as \U+XXXX escapes, which AutoCAD and the programs reading
-// its files understand. Solids are left to STEP.
+// its files understand. A text's lines break where the drawing breaks them.
+// Solids are left to STEP.
 #include "acad/model.h"
 
 #include <QString>
@@ -17,7 +18,9 @@ struct DxfSaved {
     int solids = 0;  // solids left out
 };
 
-// Writes the file; throws EOleException when it cannot be written.
+// Writes the file whole, as a new file that takes the old one's place only
+// once complete; throws EInOutError when it cannot be written, the old file
+// then as it was.
 DxfSaved saveDxf(const Document& document, const QString& path);
 
 // A text as DXF keeps it: ASCII as it stands, other characters \U+XXXX.

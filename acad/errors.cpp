@@ -54,9 +54,11 @@ const char* inOutText(EInOutError::Code code)
 {
     switch (code) {
     case EInOutError::FileNotFound: return "File not found";
+    case EInOutError::PathNotFound: return "Path not found";
     case EInOutError::AccessDenied: return "File access denied";
     case EInOutError::DiskFull: return "Disk full";
     case EInOutError::InvalidNumericInput: return "Invalid numeric input";
+    case EInOutError::InvalidName: return "Invalid file name";
     }
     return "File access denied";
 }

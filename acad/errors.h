@@ -70,11 +70,18 @@ enum : uint32_t {
     kErrNotImplemented = 0x80004001u,
 };
 
-// A failed operation on a file (the pose file): what failed, by the run
-// time's input/output error code.
+// A failed operation on a file (the pose file, a saved drawing): what
+// failed, by the run time's input/output error code.
 class EInOutError : public Exception {
 public:
-    enum Code : int { FileNotFound = 2, AccessDenied = 5, DiskFull = 101, InvalidNumericInput = 106 };
+    enum Code : int {
+        FileNotFound = 2,
+        PathNotFound = 3,
+        AccessDenied = 5,
+        DiskFull = 101,
+        InvalidNumericInput = 106,
+        InvalidName = 123,
+    };
     explicit EInOutError(Code code);
     Code errorCode() const { return code_; }
 

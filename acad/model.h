@@ -189,8 +189,10 @@ public:
     uint64_t revision() const { return revision_; }
     bool modifiedSinceSave() const { return revision_ != savedRevision_ && !entities_.empty(); }
 
-    // Writes the model space as a STEP file (acad/step.cpp); throws
-    // EOleException on failure.
+    // Writes the model space as a STEP file (acad/step.cpp), whole or not
+    // at all: a failure leaves the file that was there as it was. Throws
+    // EInOutError when the file cannot be written, EOleException when the
+    // kernel cannot write the shapes.
     void saveAs(const QString& path);
     void markSaved();
 

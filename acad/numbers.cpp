@@ -164,16 +164,21 @@ struct Digits {
 
 Digits decimalDigits(double magnitude)
 {
-    // The value's digits at double precision; rounding goes on from these,
-    // so that 2.675 rounds as it reads.
+    // Every digit of the value as the double holds it (a double's decimal
+    // expansion ends within 767 significant digits), so that rounding goes
+    // by the value itself: 2.675 is stored a little below the half and
+    // rounds down, 12.5 is the half and rounds away from zero.
     // In C notation whatever the C runtime's numeric locale is.
-    char buffer[64];
-    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
+    char buffer[800];
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 770).ptr;
     const char* p = buffer;
     Digits d;
     for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.ds += *p;
+    while (d.ds.size() > 1 && d.ds.back() == '0')
+        d.ds.pop_back();
     if (p != end && p[1] == '+')
         p += 1;
     if (p != end)
@@ -212,31 +217,9 @@ Digits rounded(Digits d, int keep)
     return d;
 }
 
-} // namespace
-
-QString FloatToStrF(double value, int precision, int digits)
+// The rounded digits with exactly `digits` decimals, a point between.
+std::string fixedForm(const Digits& d, int digits)
 {
-    fpu::check();
-    fpu::checkValue(value);
-    precision = std::clamp(precision, 1, 18);
-    digits = std::clamp(digits, 0, 18);
-    const QChar sep = decimalSeparator();
-    const Digits exact = decimalDigits(std::fabs(value));
-    Digits d = rounded(exact, std::min(precision, exact.exp10 + 1 + digits));
-    const bool negative = std::signbit(value) && !d.zero();
-    QString out = negative ? QStringLiteral("-") : QString();
-
-    if (!d.zero() && d.exp10 + 1 > precision) {
-        // Exponent form with the precision's significant digits.
-        Digits e = rounded(exact, precision);
-        while (e.ds.size() > 1 && e.ds.back() == '0')
-            e.ds.pop_back();
-        out += QChar(e.ds[0]);
-        if (e.ds.size() > 1)
-            out += sep + QString::fromLatin1(e.ds.c_str() + 1);
-        return out + QStringLiteral("E%1").arg(e.exp10);
-    }
-
     std::string intPart, fracPart;
     if (d.zero()) {
         intPart = "0";
@@ -251,10 +234,45 @@ QString FloatToStrF(double value, int precision, int digits)
         fracPart += d.ds;
     }
     fracPart.resize(digits, '0');
-    out += QString::fromLatin1(intPart.c_str());
-    if (digits > 0)
-        out += sep + QString::fromLatin1(fracPart.c_str());
-    return out;
+    return digits > 0 ? intPart + '.' + fracPart : intPart;
+}
+
+} // namespace
+
+QString FloatToStrF(double value, int precision, int digits)
+{
+    fpu::check();
+    fpu::checkValue(value);
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, 18);
+    const QChar sep = decimalSeparator();
+    const Digits exact = decimalDigits(std::fabs(value));
+    const Digits d = rounded(exact, std::min(precision, exact.exp10 + 1 + digits));
+    const bool negative = std::signbit(value) && !d.zero();
+    QString out = negative ? QStringLiteral("-") : QString();
+
+    if (!d.zero() && d.exp10 + 1 > precision) {
+        // Exponent form with the precision's significant digits.
+        Digits e = rounded(exact, precision);
+        while (e.ds.size() > 1 && e.ds.back() == '0')
+            e.ds.pop_back();
+        out += QChar(e.ds[0]);
+        if (e.ds.size() > 1)
+            out += sep + QString::fromLatin1(e.ds.c_str() + 1);
+        return out + QStringLiteral("E%1").arg(e.exp10);
+    }
+    return out + QString::fromLatin1(fixedForm(d, digits)).replace(u'.', sep);
+}
+
+QString fixedPoint(double value, int digits)
+{
+    digits = std::clamp(digits, 0, 18);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const Digits exact = decimalDigits(std::fabs(value));
+    const Digits d = rounded(exact, exact.exp10 + 1 + digits);
+    const bool negative = std::signbit(value) && !d.zero();
+    return (negative ? QStringLiteral("-") : QString()) + QString::fromLatin1(fixedForm(d, digits));
 }
 
 } // namespace acad

@@ -25,10 +25,18 @@ double StrToFloat(const QString& text);
 // EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);
 
-// The value rounded to `precision` significant digits (halves away from
-// zero) and written with exactly `digits` decimals; a value whose integer
+// The value rounded to `precision` significant digits and written with
+// exactly `digits` decimals. Rounding goes by the value as the double holds
+// it, halves away from zero: 2.675, stored as 2.67499999999999982..., gives
+// "2.67" with two decimals, 12.5 gives "13" with none; a value whose integer
 // part needs more than `precision` digits is written in exponent form.
 // A fault pending from the computation of the value is raised first.
 QString FloatToStrF(double value, int precision, int digits);
+
+// The value rounded to `digits` decimals by the same rule, with as many
+// integer digits as it has and a point as the separator whatever the
+// regional settings: for texts that are not edit boxes' (table cells,
+// reports), each caller putting its own separator in.
+QString fixedPoint(double value, int digits);
 
 } // namespace acad

@@ -1,10 +1,13 @@
 // Saving the drawing as a STEP file: solids with the colours of their faces,
 // regions and curves, so that the parts can be taken into any CAD program.
+// The file is written whole beside the old one and takes its place only
+// once complete.
 #include "acad/errors.h"
+#include "acad/file_replace.h"
 #include "acad/model.h"
+#include "acad/step_shape.h"
 
 #include <QDateTime>
-#include <QFile>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
@@ -19,11 +22,16 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace acad {
 
@@ -51,27 +59,22 @@ QString nameOf(const Entity& e, int number)
 
 // A drawing with nothing to write is saved as a STEP file with no product:
 // its header and the application context, which every reader accepts.
-void writeEmpty(const QString& path)
+QByteArray emptyFile()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EOleException(("Не удалось записать файл " + path).toStdString(), kErrModeling);
     const QByteArray now = QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
-    const QByteArray text = "ISO-10303-21;\nHEADER;\n"
-                            "FILE_DESCRIPTION(('Open CASCADE Model'),'2;1');\n"
-                            "FILE_NAME('Open CASCADE Shape Model','" +
-                            now +
-                            "',('Author'),('Open CASCADE'),\n"
-                            "  'Open CASCADE STEP processor 7.6','Open CASCADE 7.6','Unknown');\n"
-                            "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\n"
-                            "ENDSEC;\nDATA;\n"
-                            "#1 = APPLICATION_PROTOCOL_DEFINITION('international standard',\n"
-                            "  'automotive_design',2000,#2);\n"
-                            "#2 = APPLICATION_CONTEXT(\n"
-                            "  'core data for automotive mechanical design processes');\n"
-                            "ENDSEC;\nEND-ISO-10303-21;\n";
-    if (file.write(text) != text.size())
-        throw EOleException(("Не удалось записать файл " + path).toStdString(), kErrModeling);
+    return "ISO-10303-21;\nHEADER;\n"
+           "FILE_DESCRIPTION(('Open CASCADE Model'),'2;1');\n"
+           "FILE_NAME('Open CASCADE Shape Model','" +
+           now +
+           "',('Author'),('Open CASCADE'),\n"
+           "  'Open CASCADE STEP processor 7.6','Open CASCADE 7.6','Unknown');\n"
+           "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\n"
+           "ENDSEC;\nDATA;\n"
+           "#1 = APPLICATION_PROTOCOL_DEFINITION('international standard',\n"
+           "  'automotive_design',2000,#2);\n"
+           "#2 = APPLICATION_CONTEXT(\n"
+           "  'core data for automotive mechanical design processes');\n"
+           "ENDSEC;\nEND-ISO-10303-21;\n";
 }
 
 // The shape a solid is written with: a union the kernel could not make is
@@ -89,25 +92,41 @@ TopoDS_Shape savedShape(const Entity& e)
     return solid.body.piecesCompound();
 }
 
-void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, const QString& path);
+// The colours of the faces of the shape a solid is written with: a union
+// the kernel could not make goes as its pieces, each with its own.
+FaceColours faceColoursOf(const SolidBody& body)
+{
+    if (body.pieceCount() == 1)
+        return body.faceColours();
+    FaceColours all;
+    for (const SolidPiece& piece : body.pieces())
+        for (TopExp_Explorer x(piece.shape, TopAbs_FACE); x.More(); x.Next())
+            if (const Colour* c = piece.colours.find(x.Current()))
+                all.set(x.Current(), *c);
+    return all;
+}
+
+void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, FileReplacement& file);
 
 } // namespace
 
 void Document::saveAs(const QString& path)
 {
+    FileReplacement file(path);
     try {
-        writeStep(entities_, path);
+        writeStep(entities_, file);
     } catch (const Standard_Failure& f) {
         throw EOleException(std::string("Не удалось записать файл STEP: ") +
                                 (f.GetMessageString() ? f.GetMessageString() : ""),
                             kErrModeling);
     }
+    file.commit();
     markSaved();
 }
 
 namespace {
 
-void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, const QString& path)
+void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, FileReplacement& file)
 {
     // The writer's statistics are of no use to the user.
     for (const Handle(Message_Printer)& printer : Message::DefaultMessenger()->Printers())
@@ -123,33 +142,45 @@ void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, const QStri
         const TopoDS_Shape shape = savedShape(*e);
         if (shape.IsNull())
             continue;
-        const TDF_Label label = shapes->AddShape(shape, false);
+        const bool solid = e->type() == EntityType::Solid;
+        const StepShape written =
+            stepShape(shape, solid ? faceColoursOf(static_cast<const SolidEntity&>(*e).body) : FaceColours(), solid);
+        const TDF_Label label = shapes->AddShape(written.shape, false);
         TDataStd_Name::Set(label, TCollection_ExtendedString(nameOf(*e, ++number).toUtf8().constData(), true));
-        if (coloured(e->colour))
-            colours->SetColor(label, toQuantity(e->colour), e->type() == EntityType::Solid || e->type() == EntityType::Region
-                                                                ? XCAFDoc_ColorSurf
-                                                                : XCAFDoc_ColorCurv);
-        if (e->type() != EntityType::Solid)
-            continue;
-        const auto& solid = static_cast<const SolidEntity&>(*e);
-        if (solid.body.pieceCount() > 1)
-            continue; // written as its pieces
-        const FaceColours& faceColours = solid.body.faceColours();
-        if (faceColours.empty())
-            continue;
-        TopTools_IndexedMapOfShape faces;
-        TopExp::MapShapes(shape, TopAbs_FACE, faces);
-        for (int i = 1; i <= faces.Extent(); ++i) {
-            const Colour* c = faceColours.find(faces(i));
-            if (!c || !coloured(*c))
-                continue;
-            const TDF_Label sub = shapes->AddSubShape(label, faces(i));
+        const XCAFDoc_ColorType kind =
+            solid || e->type() == EntityType::Region ? XCAFDoc_ColorSurf : XCAFDoc_ColorCurv;
+        // A face without a colour of its own in a coloured solid (a piece
+        // joined without one) keeps having none: every other face then
+        // carries its colour itself, the solid none.
+        const bool uncolouredFaces =
+            coloured(e->colour) && std::any_of(written.faceColours.begin(), written.faceColours.end(),
+                                               [](const auto& f) { return !coloured(f.second); });
+        if (coloured(e->colour) && !uncolouredFaces)
+            colours->SetColor(label, toQuantity(e->colour), kind);
+        TopTools_DataMapOfShapeInteger own;
+        for (std::size_t i = 0; i < written.faceColours.size(); ++i)
+            own.Bind(written.faceColours[i].first, static_cast<int>(i));
+        const auto colourFace = [&](const TopoDS_Shape& face, const Colour& colour) {
+            if (!coloured(colour))
+                return;
+            const TDF_Label sub = shapes->AddSubShape(label, face);
             if (!sub.IsNull())
-                colours->SetColor(sub, toQuantity(*c), XCAFDoc_ColorSurf);
+                colours->SetColor(sub, toQuantity(colour), XCAFDoc_ColorSurf);
+        };
+        if (uncolouredFaces) {
+            TopTools_IndexedMapOfShape faces;
+            TopExp::MapShapes(written.shape, TopAbs_FACE, faces);
+            for (int i = 1; i <= faces.Extent(); ++i) {
+                const int* k = own.Seek(faces(i));
+                colourFace(faces(i), k ? written.faceColours[*k].second : e->colour);
+            }
+        } else {
+            for (const auto& [face, colour] : written.faceColours)
+                colourFace(face, colour);
         }
     }
     if (number == 0) {
-        writeEmpty(path);
+        file.write(emptyFile());
         return;
     }
     STEPCAFControl_Writer writer;
@@ -162,8 +193,14 @@ void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, const QStri
     Interface_Static::SetIVal("write.precision.mode", -1);
     if (!writer.Transfer(doc, STEPControl_AsIs))
         throw EOleException("Не удалось записать файл STEP", kErrModeling);
-    if (writer.Write(path.toLocal8Bit().constData()) != IFSelect_RetDone)
-        throw EOleException(("Не удалось записать файл " + path).toStdString(), kErrModeling);
+    errno = 0;
+    if (writer.Write(file.path().constData()) != IFSelect_RetDone) {
+        // The system's refusal where it gave one (a full disk), else the
+        // writer's own.
+        if (errno != 0)
+            FileReplacement::fail(errno);
+        throw EOleException("Не удалось записать файл STEP", kErrModeling);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Speed of the drawing layer: the profile-to-solid sequence, a helix sweep
-// and many unions into one body.
+// Speed of the drawing layer: the profile-to-solid sequence, a helix sweep,
+// many unions into one body, and saving as STEP.
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 using namespace acad;
 
@@ -231,6 +234,29 @@ void CapsuleFan(benchmark::State& state)
     state.counters["peak_kB"] = static_cast<double>(usage.ru_maxrss);
 }
 BENCHMARK(CapsuleFan)->Arg(10)->Arg(40)->Arg(325)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The drawing saved as STEP: a block with balls set on its top edge, every
+// ball's side reaching round a pole and so cut in two along a meridian
+// before it is written; the file written beside the old one and put in its
+// place.
+void StepSave(benchmark::State& state)
+{
+    Drawing d;
+    const int n = static_cast<int>(state.range(0));
+    IAcad3DSolid block = d.connection.ModelSpace().AddBox(AcadPoint(0, 0, 0), 30.0 * n, 30, 20);
+    block.put_color(5);
+    for (int i = 0; i < n; ++i) {
+        IAcad3DSolid ball = d.connection.ModelSpace().AddSphere(AcadPoint(30.0 * i - 15.0 * n + 15, 15, 10), 8);
+        ball.put_color(1);
+        block.Boolean(acUnion, ball);
+    }
+    benchmark::DoNotOptimize(block.Volume());
+    const std::string path = "/tmp/acad_bench_" + std::to_string(getpid()) + ".step";
+    for (auto _ : state)
+        d.connection.Document().SaveAs(QString::fromStdString(path));
+    std::remove(path.c_str());
+}
+BENCHMARK(StepSave)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

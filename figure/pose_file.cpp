@@ -1,13 +1,13 @@
 #include "figure/pose_file.h"
 
 #include "acad/errors.h"
+#include "acad/file_replace.h"
 #include "acad/fpu.h"
 #include "acad/numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -18,35 +18,17 @@ QString poseFileLine(double hundredfold)
     acad::fpu::checkValue(hundredfold);
     if (std::fabs(std::round(hundredfold)) < 1e7)
         return acad::FloatToStrF(hundredfold, 7, 0);
-    return QString::number(std::round(hundredfold), 'f', 0);
+    return acad::fixedPoint(hundredfold, 0);
 }
 
 void writePoseFile(const QStringList& lines)
 {
-    using acad::EInOutError;
-    const QString name = QString::fromLatin1(kPoseFileName);
-    // A file that may not be written stays as it is: the new one would
-    // otherwise simply take its place.
-    if (QFileInfo::exists(name)) {
-        QFile existing(name);
-        if (QFileInfo(name).isDir() || !existing.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw EInOutError(EInOutError::AccessDenied);
-    }
-    QSaveFile file(name);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(EInOutError::AccessDenied);
     QByteArray text;
     for (const QString& line : lines)
         text += line.toLatin1() + "\r\n";
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        throw EInOutError(EInOutError::DiskFull);
-    }
-    if (!file.commit()) {
-        const bool full = file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError;
-        throw EInOutError(full ? EInOutError::DiskFull : EInOutError::AccessDenied);
-    }
+    acad::FileReplacement file(QString::fromLatin1(kPoseFileName));
+    file.write(text);
+    file.commit();
 }
 
 std::array<double, kPoseSize> parsePoseFile(const QByteArray& contents)

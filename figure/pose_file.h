@@ -19,8 +19,9 @@ constexpr const char* kPoseFileName = "M0_P0.db";
 QString poseFileLine(double hundredfold);
 
 // Writes the lines, each with CR LF, into a new file beside the pose file
-// that replaces it only once it is complete: a failure leaves the old file as
-// it was. Failures are EInOutError (access denied, disk full).
+// that replaces it only once it is complete and on the disk: a failure leaves
+// the old file as it was and no new file behind. Failures are EInOutError
+// (access denied, path not found, disk full).
 void writePoseFile(const QStringList& lines);
 
 // The 123 numbers of the pose file as they stand in it (each the hundredfold

@@ -1,5 +1,7 @@
 #include "figure/pose_record.h"
 
+#include "acad/numbers.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -156,7 +158,7 @@ void captionPage(QWidget* page)
                 caption->setText(QString::fromUtf8(v.label));
         if (v.kind == PoseKind::Colour)
             if (auto* edit = page->findChild<QLineEdit*>(name))
-                edit->setText(QString::number(v.initial));
+                edit->setText(acad::fixedPoint(v.initial, 0));
     }
 }
 

@@ -183,8 +183,7 @@ QString massPropertiesReport(const std::vector<const SolidEntity*>& solids, bool
             // A body the kernel cannot measure adds nothing.
         }
     }
-    QString figure = QString::number(volume, 'f', 4);
-    figure.replace(u'.', decimalSeparator());
+    const QString figure = fixedPoint(volume, 4).replace(u'.', decimalSeparator());
     const QString which = solids.empty() ? QStringLiteral("в чертеже нет тел")
                           : selected     ? QStringLiteral("выделенные")
                                          : QStringLiteral("все тела чертежа");
@@ -370,10 +369,13 @@ bool DrawingWindow::writeDxf(const QString& path)
     QString failure;
     try {
         const DxfSaved saved = saveDxf(*document_, path);
-        if (saved.solids > 0)
+        if (saved.solids > 0) {
+            // The solids are not in the file: the drawing is not saved yet.
             statusBar()->showMessage(QStringLiteral("Тела (%1) в DXF не записаны: их сохраняют как STEP.").arg(saved.solids));
-        else
+        } else {
+            document_->markSaved();
             statusBar()->showMessage(QStringLiteral("Чертеж записан в файл %1.").arg(QDir::toNativeSeparators(path)));
+        }
         return true;
     } catch (const Exception& e) {
         failure = e.message();

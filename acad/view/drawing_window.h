@@ -57,7 +57,8 @@ public slots:
     bool saveAsStep();
     // Asks for a file name and writes the drawing's 2D entities and texts
     // as DXF; the status line says when solids were left out. True when
-    // written.
+    // written; a file that holds the whole drawing (no solids left out)
+    // counts as a save of it.
     bool saveAsDxf();
     // The same without asking.
     bool writeDxf(const QString& path);

@@ -1,5 +1,6 @@
 #include "parts/fasteners/slanted_washer_table.h"
 
+#include "acad/numbers.h"
 #include "parts/fasteners/gost10906.h"
 
 #include "ui_slanted_washer_table.h"
@@ -34,7 +35,7 @@ shell::GridText SlantedWasherTable::tableText()
     for (int n = 1; n <= gost10906::kRows; ++n) {
         const gost10906::WasherSize& s = gost10906::size(n);
         const auto comma = [](double v, int decimals) {
-            return QString::number(v, 'f', decimals).replace(u'.', u',');
+            return acad::fixedPoint(v, decimals).replace(u'.', u',');
         };
         rows.push_back({QStringLiteral("%1").arg(n, 4), QStringLiteral("  ") + comma(s.d, 1),
                         QStringLiteral("   ") + QString::number(static_cast<int>(s.B)),

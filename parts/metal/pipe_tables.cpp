@@ -1,5 +1,6 @@
 #include "parts/metal/pipe_tables.h"
 
+#include "acad/numbers.h"
 
 #include "ui_pipe_tables.h"
 
@@ -22,7 +23,7 @@ QString millimetres(double v)
 {
     if (v == std::floor(v))
         return QString::number(static_cast<int>(v));
-    return QString::number(v, 'f', 1).replace(u'.', u',');
+    return acad::fixedPoint(v, 1).replace(u'.', u',');
 }
 
 QString indented(int blanks, const QString& text)

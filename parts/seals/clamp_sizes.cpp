@@ -1,5 +1,7 @@
 #include "parts/seals/clamp_sizes.h"
 
+#include "acad/numbers.h"
+
 #include <array>
 
 namespace seals::clamp_sizes {
@@ -107,7 +109,7 @@ shell::GridText gridText(ClampType type)
         const QString number = type == ClampType::III ? rightAligned(QString::number(n), 5)
                                                       : QStringLiteral("    ") + QString::number(n);
         // The grid prints H with a decimal comma whatever the regional settings.
-        const QString height = QString::number(r.H, 'f', 1).replace(u'.', u',');
+        const QString height = acad::fixedPoint(r.H, 1).replace(u'.', u',');
         rows.push_back({number, rightAligned(QString::number(static_cast<int>(r.D)), 14), rightAligned(height, 16)});
     }
     return rows;

@@ -4,11 +4,14 @@
 
 #include "drawing_fixture.h"
 #include "support/dxf_read.h"
+#include "support/full_disk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 using namespace acad;
 
@@ -177,8 +180,83 @@ TEST_F(Dxf, SolidsAreLeftToStepAnd3dPolylinesKeepTheirPoints)
     EXPECT_DOUBLE_EQ(r.items[0].vertices[1].z, 1);
 }
 
-TEST_F(Dxf, AFileThatCannotBeWrittenIsRefused)
+TEST_F(Dxf, TextsBreakWhereTheDrawingBreaksThemAndTurnInDegrees)
+{
+    // 2.5 high, each letter 1.8 along: a box of 30 takes 16 letters a line.
+    IAcadMText note = ms().AddMText(AcadPoint(10, 20, 0), 30, QStringLiteral("один два три четыре пять шесть"));
+    note.Set(QStringLiteral("Rotation"), OleVariant(1.5707963267948966));
+    IAcadMText label = ms().AddMText(AcadPoint(0, 0, 0), 0, QStringLiteral("Лист 1 из 7"));
+    label.Set(QStringLiteral("Rotation"), OleVariant(3.141592653589793));
+    const auto& wrapped = static_cast<const MTextEntity&>(*note.entity());
+    ASSERT_EQ(wrapped.lines(), (QStringList{QStringLiteral("один два три"), QStringLiteral("четыре пять"),
+                                            QStringLiteral("шесть")}));
+
+    const Read r = save();
+    ASSERT_EQ(r.items.size(), 2u);
+    const Read::Item& n = r.items[0];
+    EXPECT_EQ(n.kind, "MTEXT");
+    EXPECT_EQ(n.text, dxfText(QStringLiteral("один два три\\Pчетыре пять\\Pшесть")));
+    const std::vector<double> noteValues{10, 20, 0, 2.5, 30, 1, 0, 1, pi / 2};
+    ASSERT_EQ(n.values.size(), noteValues.size());
+    for (std::size_t k = 0; k < noteValues.size(); ++k)
+        EXPECT_NEAR(n.values[k], noteValues[k], 1e-12) << "value " << k;
+    // A box of no width breaks only where the text does.
+    const Read::Item& l = r.items[1];
+    EXPECT_EQ(l.text, dxfText(QStringLiteral("Лист 1 из 7")));
+    EXPECT_EQ(l.values[4], 0);
+    EXPECT_NEAR(l.values[6], -1, 1e-12);
+    EXPECT_NEAR(std::fabs(l.values[8]), pi, 1e-12);
+    // The turn stands in the file in degrees.
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\n 50\n90.0\n")) << "the note's turn in degrees";
+}
+
+// A save that fails leaves the file that was there as it was, and nothing
+// beside it.
+TEST_F(Dxf, AFailedSaveLeavesTheOldFileAsItWas)
 {
     ms().AddLine(AcadPoint(0, 0, 0), AcadPoint(1, 1, 0));
-    EXPECT_THROW(saveDxf(doc(), dir.filePath(QStringLiteral("нет/такой/папки.dxf"))), EOleException);
+    const QByteArray old = "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        const char* message;
+        bool full;
+    };
+    const Case cases[] = {
+        {"a full disk", path(), "Disk full", true},
+        {"a folder that is not there", dir.filePath(QStringLiteral("нет/такой/папки.dxf")), "Path not found", false},
+        {"a folder in the file's place", dir.path(), "File access denied", false},
+        {"a name longer than a folder takes", dir.filePath(QString(300, u'ч') + ".dxf"), "Invalid file name", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        {
+            std::optional<FullDisk> full;
+            if (c.full)
+                full.emplace(1024);
+            try {
+                saveDxf(doc(), c.path);
+            } catch (const EInOutError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("чертеж.dxf")});
+    }
+    // With room on the disk the same save replaces it.
+    saveDxf(doc(), path());
+    EXPECT_EQ(readBack(path()).items.size(), 1u);
 }

@@ -110,9 +110,10 @@ TEST(Numbers, WrittenWithPrecisionAndDecimals)
     const Case cases[] = {
         {11.547005383792516, 7, 4, "11.5470"}, // the trailing zero is written
         {27.712812921102035, 7, 4, "27.7128"},
-        {2.675, 7, 2, "2.68"},                 // halves away from zero, as the digits read
-        {-2.675, 7, 2, "-2.68"},
-        {9.995, 7, 2, "10.00"},
+        {2.675, 7, 2, "2.67"},                 // stored as 2.67499999999999982...
+        {-2.675, 7, 2, "-2.67"},
+        {9.995, 7, 2, "9.99"},                 // stored as 9.99499999999999921...
+        {9.9951, 7, 2, "10.00"},
         {-0.004, 7, 2, "0.00"},
         {1234.5678, 5, 3, "1234.600"},         // five significant digits, then zeros
         {0.000123456, 3, 6, "0.000123"},
@@ -125,6 +126,55 @@ TEST(Numbers, WrittenWithPrecisionAndDecimals)
         SCOPED_TRACE(c.point);
         EXPECT_EQ(FloatToStrF(c.value, c.p, c.d), QString::fromLatin1(c.point).replace(u'.', decimalSeparator()));
     }
+}
+
+// Rounding goes by the value as the double holds it, halves away from
+// zero: a value a step below a half rounds down, one at or a step above it
+// rounds away from zero, at each precision and number of decimals the
+// panels write with. The halves are those a double holds exactly.
+TEST(Numbers, RoundedFromTheValueItselfHalvesAwayFromZero)
+{
+    struct Half {
+        double half;
+        int p, d;
+        const char* below, *at, *above; // with "." for the separator
+    };
+    const Half halves[] = {
+        {12.5, 7, 0, "12", "13", "13"},                 // the pose file's hundredfolds
+        {0.25, 7, 1, "0.2", "0.3", "0.3"},
+        {0.125, 7, 2, "0.12", "0.13", "0.13"},          // pose angles, belt pages
+        {0.0625, 7, 3, "0.062", "0.063", "0.063"},      // the panels' results
+        {1234.03125, 8, 4, "1234.0312", "1234.0313", "1234.0313"}, // the hexagon's size
+        {1234.25, 5, 1, "1234.2", "1234.3", "1234.3"},  // the clamp's length
+        {12345.5, 5, 1, "12345.0", "12346.0", "12346.0"}, // five significant digits decide
+        {112.5, 3, 0, "112", "113", "113"},             // the belt pulleys' least diameters
+        {2.5, 3, 0, "2", "3", "3"},
+    };
+    for (const Half& h : halves) {
+        for (const double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << sign * h.half << " (" << h.p << ", " << h.d << ")");
+            const auto text = [&](const char* t) {
+                return (sign < 0 ? QStringLiteral("-") : QString()) + QString::fromLatin1(t).replace(u'.', decimalSeparator());
+            };
+            const double below = std::nextafter(h.half, 0.0), above = std::nextafter(h.half, 2 * h.half);
+            EXPECT_EQ(FloatToStrF(sign * below, h.p, h.d), text(h.below));
+            EXPECT_EQ(FloatToStrF(sign * h.half, h.p, h.d), text(h.at));
+            EXPECT_EQ(FloatToStrF(sign * above, h.p, h.d), text(h.above));
+        }
+    }
+    // Values that read as halves but are stored a little below them.
+    EXPECT_EQ(FloatToStrF(0.285 * 100, 7, 0), QStringLiteral("28")); // 28.499999999999996...
+    EXPECT_EQ(FloatToStrF(1.005 * 100, 7, 0), QStringLiteral("100"));
+    EXPECT_EQ(FloatToStrF(1.005, 7, 2), QString::fromLatin1("1.00").replace(u'.', decimalSeparator()));
+    // The smallest and largest doubles keep every digit they have.
+    EXPECT_EQ(FloatToStrF(5e-324, 7, 3), QString::fromLatin1("0.000").replace(u'.', decimalSeparator()));
+    EXPECT_EQ(FloatToStrF(1.7976931348623157e308, 7, 0), QString::fromLatin1("1.797693E308").replace(u'.', decimalSeparator()));
+    // Texts outside the edit boxes: as many integer digits as the value
+    // has, a point as the separator.
+    EXPECT_EQ(fixedPoint(123456789.125, 2), QStringLiteral("123456789.13"));
+    EXPECT_EQ(fixedPoint(std::nextafter(123456789.125, 0.0), 2), QStringLiteral("123456789.12"));
+    EXPECT_EQ(fixedPoint(-0.004, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(fixedPoint(2.675, 2), QStringLiteral("2.67"));
 }
 
 TEST(Errors, FloatingPointFaultsCarryTheirTexts)

@@ -1,5 +1,7 @@
 // Saving the drawing as STEP and reading it back with the kernel's reader.
 #include "drawing_fixture.h"
+#include "support/full_disk.h"
+#include "support/step_round_trip.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -16,9 +18,13 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 
 using namespace acad;
@@ -163,4 +169,130 @@ TEST_F(Step, UnionTheKernelCannotMakeIsSavedAsItsPieces)
     ASSERT_EQ(lowX.size(), 2u);
     EXPECT_NEAR(lowX[0], -1, 1e-6);
     EXPECT_NEAR(lowX[1], 1e12 - 0.5, 1e-2);
+}
+
+namespace {
+
+// A part of three colours: a red box with a blue ball and a green cylinder
+// joined to it, a bore through all of it.
+IAcad3DSolid threeColouredPart(IAcadModelSpace ms)
+{
+    IAcad3DSolid part = ms.AddBox(AcadPoint(0, 0, 0), 40, 30, 20);
+    part.put_color(1);
+    IAcad3DSolid ball = ms.AddSphere(AcadPoint(20, 0, 10), 12);
+    AcadAcCmColor blue = ball.get_TrueColor();
+    blue.SetRGB(20, 40, 230);
+    ball.put_TrueColor(blue);
+    part.Boolean(acUnion, ball);
+    IAcad3DSolid post = ms.AddCylinder(AcadPoint(-20, 0, 10), 6, 30);
+    post.put_color(3);
+    part.Boolean(acUnion, post);
+    IAcad3DSolid bore = ms.AddCylinder(AcadPoint(5, 5, 0), 3, 100);
+    part.Boolean(acSubtraction, bore);
+    return part;
+}
+
+} // namespace
+
+TEST_F(Step, MovedTurnedAndScaledSolidsKeepEveryFaceColour)
+{
+    struct Case {
+        const char* name;
+        std::function<void(IAcad3DSolid&)> place;
+    };
+    const Case cases[] = {
+        {"as built", [](IAcad3DSolid&) {}},
+        {"moved", [](IAcad3DSolid& s) { s.Move(AcadPoint(0, 0, 0), AcadPoint(100, -50, 7)); }},
+        {"turned", [](IAcad3DSolid& s) { s.Rotate3D(AcadPoint(0, 0, 0), AcadPoint(0, 77, 0), 0.7); }},
+        {"scaled", [](IAcad3DSolid& s) { s.ScaleEntity(AcadPoint(3, 4, 5), 2.5); }},
+        {"turned, moved, scaled and cut again",
+         [&](IAcad3DSolid& s) {
+             s.Rotate3D(AcadPoint(0, 0, 0), AcadPoint(77, 0, 0), 1.5707963267948966);
+             s.Move(AcadPoint(0, 0, 0), AcadPoint(-30, 12, 4));
+             s.ScaleEntity(AcadPoint(0, 0, 0), 0.5);
+             IAcad3DSolid notch = ms().AddBox(AcadPoint(-20, 6, 2), 4, 4, 40);
+             s.Boolean(acSubtraction, notch);
+         }},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        for (int i = ms().Count() - 1; i >= 0; --i)
+            ms().Item(i).Delete();
+        IAcad3DSolid part = threeColouredPart(ms());
+        c.place(part);
+        step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("деталь.step")), c.name);
+    }
+}
+
+TEST_F(Step, BallsCutAcrossTheirPolesAndVoidsComeBackWhole)
+{
+    // A ball on the top edge of a block: the block takes a quarter of it,
+    // and the edges the block leaves on the ball run through its lower pole.
+    IAcad3DSolid block = ms().AddBox(AcadPoint(0, 0, 0), 40, 30, 20);
+    block.Boolean(acUnion, ms().AddSphere(AcadPoint(20, 0, 10), 12));
+    block.put_color(5);
+    // A ball with its top cut off: the face left spans the lower pole.
+    IAcad3DSolid capped = ms().AddSphere(AcadPoint(0, 60, 0), 10);
+    capped.Boolean(acSubtraction, ms().AddBox(AcadPoint(0, 60, 10), 30, 30, 8));
+    // A ball turned so that its poles lie sideways, cut through one pole.
+    IAcad3DSolid turned = ms().AddSphere(AcadPoint(40, 60, 0), 10);
+    turned.Rotate3D(AcadPoint(40, 60, 0), AcadPoint(40, 137, 0), 1.2);
+    turned.Boolean(acSubtraction, ms().AddBox(AcadPoint(52, 60, 0), 8, 30, 30));
+    // A block with two balls hollowed out inside it: one solid with two voids.
+    IAcad3DSolid hollow = ms().AddBox(AcadPoint(0, 120, 0), 60, 30, 30);
+    hollow.put_color(2);
+    hollow.Boolean(acSubtraction, ms().AddSphere(AcadPoint(-12, 120, 0), 6));
+    hollow.Boolean(acSubtraction, ms().AddSphere(AcadPoint(12, 120, 0), 5));
+    ASSERT_EQ(ms().Count(), 4);
+    QTemporaryDir dir;
+    step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("шары.step")), "balls");
+}
+
+// A save that fails leaves the file that was there as it was and nothing
+// beside it, and the drawing still unsaved.
+TEST_F(Step, AFailedSaveLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("деталь.step"));
+    ms().AddBox(AcadPoint(0, 0, 0), 10, 10, 10);
+    connection.Document().SaveAs(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ms().AddSphere(AcadPoint(30, 0, 0), 10).put_color(3);
+    ASSERT_TRUE(doc().modifiedSinceSave());
+
+    struct Case {
+        const char* name;
+        QString path;
+        const char* message;
+        bool full;
+    };
+    const Case cases[] = {
+        {"a full disk", path, "Disk full", true},
+        {"a folder that is not there", dir.filePath(QStringLiteral("нет/детали.step")), "Path not found", false},
+        {"a folder in the file's place", dir.path(), "File access denied", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        {
+            std::optional<FullDisk> full;
+            if (c.full)
+                full.emplace(2048);
+            try {
+                connection.Document().SaveAs(c.path);
+            } catch (const EInOutError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+        EXPECT_TRUE(doc().modifiedSinceSave());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("деталь.step")});
+    }
 }

@@ -1,9 +1,12 @@
 // The whole figure as "3D" draws it: every stretch in body order, then the
 // final pose and scale.
 #include "figure_fixture.h"
+#include "support/step_round_trip.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>
+
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,11 @@ TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColours)
     item(0).as<acad::IAcad3DSolid>().GetBoundingBox(lo, hi);
     EXPECT_NEAR(hi[2], (561 + 69.87 + 182.2 + 88) * k, 1e-6);
     EXPECT_LT(lo[2], -920 * k);
+
+    // Saved as STEP, the figure comes back whole: its two solids with their
+    // volumes, the eyes' hollows inside the head, every face in its colour.
+    QTemporaryDir dir;
+    step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("фигура.step")), "the figure");
 }
 
 // The head turned by A1 about Z, B1 about X and C1 about Y on its pivot,

@@ -1,11 +1,14 @@
 // The head's first stretch alone on a fresh drawing, with the bank as the
 // hands leave it (a seed body with the hand group used up in it): the head
 // group built about the head frame's origin, coloured with the skin before
-// its ears join it.
+// its ears join it, and saved as STEP.
 #include "figure/assembly.h"
 #include "figure/stretches.h"
 
 #include "figure_fixture.h"
+#include "support/step_round_trip.h"
+
+#include <QTemporaryDir>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
@@ -279,6 +282,11 @@ TEST_F(Head, GroupAboutTheHeadFrameInTheSkinColourBeforeTheEars)
     EXPECT_NEAR(f.Dim23, rad(10), 1e-15);
     EXPECT_NEAR(f.AxisDirection[0], 73.19, 1e-12);
     EXPECT_NEAR(f.AxisDirection[1], 105, 1e-12);
+
+    // Saved as STEP the group comes back whole: the balls whose sides reach
+    // round a pole as they were, the ears without the skin colour.
+    QTemporaryDir dir;
+    step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("голова.step")), "the head group");
 }
 
 TEST_F(Head, TwiceTheHeightDoublesTheGroup)

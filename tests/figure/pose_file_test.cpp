@@ -1,6 +1,7 @@
 // The pose file: what a save writes, what a load reads back, and the
 // failures that leave the saved pose and the edits as they were.
 #include "figure_fixture.h"
+#include "support/full_disk.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -70,8 +71,10 @@ TEST_F(PoseFile, ValuesAreRoundedToHundredthsHalvesAwayFromZero)
     };
     const Case cases[] = {
         {"0.125", "13", "0.13"},       {"-0.125", "-13", "-0.13"},   {"-45", "-4500", "-45.00"},
-        // Rounded as it reads, though the double nearest 1.005 lies just below it.
-        {"1.005", "101", "1.01"},      {"-0.004", "0", "0.00"},      {"12.3e1", "12300", "123.00"},
+        // The hundredfolds of 1.005 and 0.285 are stored a little below
+        // the half (100.49999999999998..., 28.499999999999996...).
+        {"1.005", "100", "1.00"},      {"0.285", "28", "0.28"},      {"-0.285", "-28", "-0.28"},
+        {"-0.004", "0", "0.00"},       {"12.3e1", "12300", "123.00"},
         // Too large for seven digits: all the digits of the hundredfold.
         {"250000", "25000000", "250000.00"},
     };
@@ -202,6 +205,30 @@ TEST_F(PoseFile, FailedSaveKeepsTheSavedPose)
     save();
     EXPECT_EQ(errors, QStringList{notAFloat("1e")});
     EXPECT_FALSE(QFile::exists(QStringLiteral("M0_P0.db")));
+}
+
+// A disk that runs full while the pose is written: the error box says so,
+// and the pose saved before stays, with nothing beside it.
+TEST_F(PoseFile, FullDiskKeepsTheSavedPose)
+{
+    initialPose();
+    save();
+    const QByteArray saved = poseFile();
+    ASSERT_EQ(saved.size(), initialPoseFile().size());
+    lineEdit(3)->setText(num(-12.5));
+    {
+        FullDisk full(200);
+        save();
+    }
+    EXPECT_EQ(errors, QStringList{"Disk full."});
+    EXPECT_EQ(poseFile(), saved);
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"M0_P0.db"});
+    // With room again the save goes through.
+    errors.clear();
+    save();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(poseFile().split('\n')[2], "-1250\r");
 }
 
 TEST_F(PoseFile, SaveOverAFileThatMayNotBeWritten)

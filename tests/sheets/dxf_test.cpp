@@ -41,9 +41,10 @@ TEST_F(SheetsTest, FrameAndTitleBlockComeBackFromDxf)
         ++texts;
         ASSERT_EQ(got.kind, "MTEXT");
         const auto& t = static_cast<const acad::MTextEntity&>(*e.entity());
-        QString string = t.text;
-        string.replace(QLatin1Char('\n'), QStringLiteral("\\P"));
-        EXPECT_EQ(got.text, acad::dxfText(string));
+        // The lines as the drawing breaks them in its box.
+        EXPECT_EQ(got.text, acad::dxfText(t.lines().join(QStringLiteral("\\P"))));
+        if (t.text.startsWith(QStringLiteral("1. ")))
+            EXPECT_EQ(t.lines().size(), 3) << "the three notes, one a line";
         EXPECT_DOUBLE_EQ(got.values[0], t.insertion.X());
         EXPECT_DOUBLE_EQ(got.values[1], t.insertion.Y());
         EXPECT_DOUBLE_EQ(got.values[3], t.height);
@@ -52,6 +53,8 @@ TEST_F(SheetsTest, FrameAndTitleBlockComeBackFromDxf)
         // The direction of the lines: the upside-down designation runs along -X.
         EXPECT_NEAR(got.values[6], std::cos(t.rotation), 1e-12);
         EXPECT_NEAR(got.values[7], std::sin(t.rotation), 1e-12);
+        // The turn, which the file holds in degrees.
+        EXPECT_NEAR(std::remainder(got.values[8] - t.rotation, 2 * M_PI), 0, 1e-12);
     }
     // The frame's 50 lines, the title block's 44 texts and its one line.
     EXPECT_EQ(lines, 51);

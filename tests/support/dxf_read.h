@@ -1,7 +1,9 @@
 #pragma once
 // A DXF file read back with the DXF library's own reader: each entity with
 // its kind, attributes (layer, colour, true colour, lineweight), its numbers,
-// a polyline's vertices and flags, a text's string.
+// a polyline's vertices and flags, a text's string. A text's numbers:
+// insertion point, height, box width, attachment, direction (x, y) and the
+// turn in radians, which the library reads from the file's degrees.
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
@@ -39,7 +41,8 @@ struct Read : DL_CreationAdapter {
     void addVertex(const DL_VertexData& d) override { items.back().vertices.push_back(d); }
     void addMText(const DL_MTextData& d) override
     {
-        Item& item = add("MTEXT", {d.ipx, d.ipy, d.ipz, d.height, d.width, double(d.attachmentPoint), d.dirx, d.diry});
+        Item& item = add("MTEXT", {d.ipx, d.ipy, d.ipz, d.height, d.width, double(d.attachmentPoint), d.dirx, d.diry,
+                                   d.angle});
         item.text = chunks + d.text;
         chunks.clear();
     }

@@ -1,0 +1,120 @@
+// The drawing window's saves: a DXF save that holds the whole drawing counts
+// as a save; a save that fails says why in the error box, leaves the file
+// that was there as it was and the drawing unsaved.
+#include "acad/interfaces.h"
+#include "acad/model.h"
+#include "acad/view/drawing_window.h"
+#include "support.h"
+#include "support/full_disk.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+using namespace acad;
+using acad::view::DrawingWindow;
+using acad::view::test::DialogScript;
+
+TEST(WindowSave, DxfSaveCountsAsASaveWhenItHoldsTheWholeDrawing)
+{
+    QTemporaryDir dir;
+    auto flat = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+    IAcadModelSpace(flat).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    IAcadModelSpace(flat).AddMText(AcadPoint(0, 10, 0), 40, QStringLiteral("Примечание"));
+    DrawingWindow window(flat);
+    ASSERT_TRUE(flat->modifiedSinceSave());
+    EXPECT_TRUE(window.writeDxf(dir.filePath(QStringLiteral("плоский.dxf"))));
+    EXPECT_FALSE(flat->modifiedSinceSave());
+    EXPECT_TRUE(window.askToSave()) << "closes without a question";
+
+    // Solids left out of the file: still unsaved, the question still comes.
+    auto solid = std::make_shared<Document>(QStringLiteral("Чертеж2"));
+    IAcadModelSpace(solid).AddBox(AcadPoint(0, 0, 0), 10, 20, 30);
+    IAcadModelSpace(solid).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    DrawingWindow withSolid(solid);
+    EXPECT_TRUE(withSolid.writeDxf(dir.filePath(QStringLiteral("с телом.dxf"))));
+    EXPECT_TRUE(solid->modifiedSinceSave());
+}
+
+TEST(WindowSave, AFailedSaveShowsWhyAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    auto document = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+    IAcadModelSpace(document).AddBox(AcadPoint(0, 0, 0), 10, 20, 30);
+    IAcadModelSpace(document).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    DrawingWindow window(document);
+
+    QString shown;
+    const DialogScript::Step acknowledge = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << "expected the error box";
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        shown = box->text();
+        box->accept();
+    };
+    const auto chooseFile = [](const QString& path) -> DialogScript::Step {
+        return [path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+            dialog->selectFile(path);
+            // Accepted once this step is over: the question whether to
+            // replace the file then comes as the next step.
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        };
+    };
+    // The file dialog asks before it lets an existing file be replaced.
+    const DialogScript::Step replace = [](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << "expected the question whether to replace the file";
+        box->button(QMessageBox::Yes)->click();
+    };
+    struct Case {
+        const char* name;
+        QString path;
+        std::deque<DialogScript::Step> answers;
+        std::function<bool()> save;
+    };
+    const QString step = dir.filePath(QStringLiteral("деталь.step")), dxf = dir.filePath(QStringLiteral("деталь.dxf"));
+    const Case cases[] = {
+        {"STEP", step, {chooseFile(step), replace, acknowledge}, [&] { return window.saveAsStep(); }},
+        {"DXF", dxf, {acknowledge}, [&] { return window.writeDxf(dxf); }},
+    };
+    const QByteArray old = "the drawing saved before\n";
+    for (const Case& c : cases) {
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        window.statusBar()->clearMessage();
+        DialogScript script(c.answers);
+        bool saved = true;
+        {
+            FullDisk full(512);
+            saved = c.save();
+        }
+        EXPECT_EQ(script.answered(), static_cast<int>(c.answers.size()));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(shown, QStringLiteral("Не удалось сохранить чертеж в файл %1.\nDisk full.")
+                             .arg(QDir::toNativeSeparators(c.path)));
+        EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << "no word of success";
+        EXPECT_TRUE(document->modifiedSinceSave());
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("деталь.dxf"), QStringLiteral("деталь.step")}));
+}
