@@ -24,6 +24,7 @@ SolidBody::SolidBody(const TopoDS_Shape& shape, std::shared_ptr<const SweepRecor
                      std::shared_ptr<const geom::Prism> prism)
 {
     pieces_.push_back({shape, {}, std::move(sweep), std::move(prism)});
+    operations_.push_back(0);
 }
 
 void SolidBody::build() const
@@ -31,16 +32,6 @@ void SolidBody::build() const
     for (SolidPiece& p : pieces_)
         if (p.shape.IsNull() && p.sweep)
             p.shape = geom::sweepSolid(*p.sweep);
-}
-
-void SolidBody::resolve() const
-{
-    build();
-    if (pieces_.size() <= 1)
-        return;
-    SolidPiece fused = geom::fuseAll(pieces_);
-    pieces_.clear();
-    pieces_.push_back(std::move(fused));
 }
 
 const TopoDS_Shape& SolidBody::shape() const
@@ -68,46 +59,60 @@ TopoDS_Shape SolidBody::piecesCompound() const
     return c;
 }
 
-void SolidBody::transform(const gp_Trsf& t)
+namespace geom {
+
+void transformPieces(std::vector<SolidPiece>& pieces, const gp_Trsf& t)
 {
     const bool rigid = std::fabs(t.ScaleFactor() - 1.0) < 1e-15 && !t.IsNegative();
-    if (!rigid)
-        build();
-    for (SolidPiece& p : pieces_) {
+    for (SolidPiece& p : pieces) {
         if (rigid) {
             if (!p.shape.IsNull())
                 p.shape.Move(TopLoc_Location(t));
             if (p.sweep)
-                p.sweep = geom::moved(*p.sweep, t);
+                p.sweep = moved(*p.sweep, t);
             if (p.prism) {
-                geom::Prism moved = *p.prism;
+                Prism moved = *p.prism;
                 moved.face.Move(TopLoc_Location(t));
                 moved.vector.Transform(t);
-                p.prism = std::make_shared<const geom::Prism>(std::move(moved));
+                p.prism = std::make_shared<const Prism>(std::move(moved));
             }
             continue;
         }
+        if (p.shape.IsNull() && p.sweep)
+            p.shape = sweepSolid(*p.sweep);
         p.sweep.reset();
         p.prism.reset();
         BRepBuilderAPI_Transform tr(p.shape, t, true);
         if (!tr.IsDone())
             throw EOleException("Ошибка моделирования: масштабирование не выполнено", kErrModeling);
-        FaceColours moved;
-        if (!p.colours.empty()) {
-            TopTools_IndexedMapOfShape faces;
-            TopExp::MapShapes(p.shape, TopAbs_FACE, faces);
-            for (int i = 1; i <= faces.Extent(); ++i)
-                if (const Colour* c = p.colours.find(faces(i)))
-                    moved.set(tr.ModifiedShape(faces(i)), *c);
-        }
-        p.shape = tr.Shape();
-        p.colours = std::move(moved);
+        SolidPiece moved;
+        moved.shape = tr.Shape();
+        carryFaces(p, moved, [&](const TopoDS_Shape& face) { return tr.ModifiedShape(face); });
+        p = std::move(moved);
     }
 }
 
-void SolidBody::unite(SolidBody&& other, const Colour& otherColour, const Colour& ownColour)
+} // namespace geom
+
+void SolidBody::transform(const gp_Trsf& t)
+{
+    // Once a cut or a common part waits, the move waits after it: the
+    // operations stay in the order asked.
+    if (!steps_.empty()) {
+        steps_.push_back({Step::Kind::Transform, {}, {}, {}, t});
+        return;
+    }
+    geom::transformPieces(pieces_, t);
+}
+
+void SolidBody::unite(SolidBody&& other, const Colour& otherColour, const Colour& ownColour, uint64_t operation)
 {
     const bool sameColour = otherColour == ownColour;
+    if (!steps_.empty() || !other.steps_.empty()) {
+        enqueue(Step::Kind::Unite, std::move(other), operation,
+                sameColour ? std::nullopt : std::optional<Colour>(otherColour));
+        return;
+    }
     for (SolidPiece& p : other.pieces_) {
         // A piece of a sweep that continues one of ours joins it.
         if (sameColour && p.sweep && p.colours.empty()) {
@@ -137,81 +142,71 @@ void SolidBody::unite(SolidBody&& other, const Colour& otherColour, const Colour
                     p.colours.set(faces(i), otherColour);
         }
         pieces_.push_back(std::move(p));
+        operations_.push_back(operation);
     }
     other.pieces_.clear();
+    other.operations_.clear();
 }
 
-void SolidBody::subtract(SolidBody&& other)
+void SolidBody::enqueue(Step::Kind kind, SolidBody&& other, uint64_t operation, std::optional<Colour> paint)
 {
-    other.resolve();
-    const bool sweeps = pieces_.size() > 1 && std::all_of(pieces_.begin(), pieces_.end(), [](const SolidPiece& p) {
-                            return p.sweep && p.colours.empty();
-                        });
-    if (sweeps) {
-        // Swept pieces still apart are cut one by one, each far cheaper than
-        // their union, and a piece the tool takes whole is gone.
-        build();
-        SolidPiece tool{other.pieces_.front().shape, {}, nullptr, nullptr};
-        std::vector<SolidPiece> kept;
-        for (SolidPiece& p : pieces_) {
-            if (!geom::boxesOverlap(p.shape, tool.shape)) {
-                kept.push_back(std::move(p));
-                continue;
-            }
-            SolidPiece r = geom::run(geom::Op::Cut, {&p}, {&tool});
-            if (geom::solidCount(r.shape) > 0)
-                kept.push_back(std::move(r));
-        }
-        if (kept.empty())
-            throw EOleException("Ошибка моделирования: после вычитания не осталось тела", kErrModeling);
-        pieces_ = std::move(kept);
-        other.pieces_.clear();
-        return;
-    }
-    resolve();
-    if (std::optional<SolidPiece> holed = geom::cutPrism(pieces_.front(), other.pieces_.front())) {
-        pieces_.front() = std::move(*holed);
-        other.pieces_.clear();
-        return;
-    }
-    SolidPiece& a = pieces_.front();
-    SolidPiece tool{other.pieces_.front().shape, {}, nullptr, nullptr};
-    SolidPiece r = geom::run(geom::Op::Cut, {&a}, {&tool});
-    if (geom::solidCount(r.shape) == 0)
-        throw EOleException("Ошибка моделирования: после вычитания не осталось тела", kErrModeling);
-    // A kernel may hand the receiver back unchanged although the tool cuts it.
-    // A real cut changes the faces, so only an unchanged face count needs the
-    // volumes compared.
-    if (geom::faceCount(r.shape) == geom::faceCount(a.shape) && geom::boxesOverlap(a.shape, tool.shape)) {
-        const double before = geom::volumeOf(a.shape);
-        const double after = geom::volumeOf(r.shape);
-        if (std::fabs(before - after) <= 1e-9 * before) {
-            SolidPiece common = geom::runOnce(geom::Op::Common, {&a}, {&tool}, 0.0);
-            if (geom::solidCount(common.shape) > 0 && geom::volumeOf(common.shape) > 1e-9 * before)
-                throw EOleException("Ошибка моделирования: вычитание не выполнено", kErrModeling);
-        }
-    }
-    a = std::move(r);
-    other.pieces_.clear();
+    if (steps_.empty() || steps_.back().kind != kind)
+        steps_.push_back({kind, {}, {}, {}, {}});
+    Step& step = steps_.back();
+    step.others.push_back(std::move(other));
+    step.operations.push_back(operation);
+    step.paints.push_back(paint);
 }
 
-void SolidBody::intersect(SolidBody&& other)
+void SolidBody::takeBack(SolidBody& other)
 {
-    resolve();
-    other.resolve();
-    SolidPiece& a = pieces_.front();
-    SolidPiece tool{other.pieces_.front().shape, {}, nullptr, nullptr};
-    SolidPiece r = geom::run(geom::Op::Common, {&a}, {&tool});
-    if (geom::solidCount(r.shape) == 0)
-        throw EOleException("Ошибка моделирования: тела не пересекаются", kErrModeling);
-    a = std::move(r);
-    other.pieces_.clear();
+    Step& step = steps_.back();
+    other = std::move(step.others.back());
+    step.others.pop_back();
+    step.operations.pop_back();
+    step.paints.pop_back();
+    if (step.others.empty())
+        steps_.pop_back();
+}
+
+void SolidBody::subtract(SolidBody&& other, uint64_t operation)
+{
+    enqueue(Step::Kind::Subtract, std::move(other), operation);
+    if (operation != 0)
+        return;
+    // Outside a press the cut is made now; when it fails, both bodies are
+    // as they were.
+    try {
+        resolve();
+    } catch (...) {
+        takeBack(other);
+        throw;
+    }
+}
+
+void SolidBody::intersect(SolidBody&& other, uint64_t operation)
+{
+    enqueue(Step::Kind::Intersect, std::move(other), operation);
+    if (operation != 0)
+        return;
+    try {
+        resolve();
+    } catch (...) {
+        takeBack(other);
+        throw;
+    }
 }
 
 void SolidBody::clearFaceColours()
 {
     for (SolidPiece& p : pieces_)
         p.colours.clear();
+    for (Step& step : steps_) {
+        for (SolidBody& other : step.others)
+            other.clearFaceColours();
+        for (std::optional<Colour>& paint : step.paints)
+            paint.reset();
+    }
 }
 
 double SolidBody::volume() const

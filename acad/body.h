@@ -1,11 +1,9 @@
 #pragma once
 // The geometry of a solid entity: a B-rep, with the colours of the faces
-// that differ from the entity's own colour.
-//
-// Unions are kept pending: a union only adds the other solid's pieces to
-// this one, and the pieces are fused when the shape is next needed, many at
-// a time in a balanced tree of bounded fuses. Uniting hundreds of pieces one
-// by one into a growing body would cost time quadratic in their number.
+// that differ from the entity's own colour, and the Boolean operations that
+// wait to be carried out on it. Uniting hundreds of pieces one by one into a
+// growing body would cost time quadratic in their number; many at a time in
+// a tree of fuses, on several workers, it costs far less.
 #include "acad/colour.h"
 #include "acad/geometry.h"
 #include "acad/sweep_record.h"
@@ -19,6 +17,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -67,18 +66,26 @@ struct SolidPiece {
     mutable TopAbs_Orientation volumeOrientation = TopAbs_FORWARD;
 };
 
+// The geometry of a solid entity. Boolean operations on it may wait until
+// its shape is read: unions gather the other bodies' pieces, which are then
+// fused many at a time; within a press (acad/press.h) cuts and common parts
+// wait too, many tools cut at once. Reading the shape carries them out.
 class SolidBody {
 public:
     explicit SolidBody(const TopoDS_Shape& shape, std::shared_ptr<const SweepRecord> sweep = nullptr,
                        std::shared_ptr<const geom::Prism> prism = nullptr);
 
-    // The B-rep, every pending union made. Throws EOleException when the
-    // kernel cannot make it; the pieces then stay as they are.
+    // The B-rep, every waiting operation carried out. Throws EOleException
+    // when the kernel cannot make it (a DeferredFailure naming the
+    // operation, within a press); the body then stays as it was.
     const TopoDS_Shape& shape() const;
     const FaceColours& faceColours() const;
+    // Whether operations wait to be carried out.
+    bool pending() const { return pieces_.size() > 1 || !steps_.empty(); }
     // Pieces waiting to be fused (1 when none).
     std::size_t pieceCount() const { return pieces_.size(); }
-    // The pieces as they stand, fused or not (for showing them quickly).
+    // The pieces as they stand, fused or not (for showing them quickly);
+    // cuts and common parts still waiting are not shown.
     TopoDS_Shape piecesCompound() const;
     const std::vector<SolidPiece>& pieces() const
     {
@@ -88,14 +95,16 @@ public:
 
     void transform(const gp_Trsf& t);
 
+    // The operations; `operation` is the press's number of the call that
+    // asks for it (0 outside a press).
     // This := this ∪ other. The other's faces keep the other's colour.
-    void unite(SolidBody&& other, const Colour& otherColour, const Colour& ownColour);
-    // This := this − other; this := this ∩ other. Throw EOleException and
-    // leave both unchanged when the kernel fails. A prism cut by a prism of
-    // the same plane and vector lying inside it becomes one prism of the
-    // region with a hole.
-    void subtract(SolidBody&& other);
-    void intersect(SolidBody&& other);
+    void unite(SolidBody&& other, const Colour& otherColour, const Colour& ownColour, uint64_t operation = 0);
+    // This := this − other; this := this ∩ other. Outside a press they are
+    // carried out at once and throw EOleException, both bodies unchanged,
+    // when the kernel fails. A prism cut by a prism of the same plane and
+    // vector lying inside it becomes one prism of the region with a hole.
+    void subtract(SolidBody&& other, uint64_t operation = 0);
+    void intersect(SolidBody&& other, uint64_t operation = 0);
 
     void clearFaceColours();
 
@@ -104,9 +113,30 @@ public:
     TopoDS_Shape section(const gp_Pln& plane) const;
 
 private:
-    mutable std::vector<SolidPiece> pieces_;
+    // A cut or a common part waiting after the pieces' union, or a union
+    // after those: the other bodies in the order asked, each with the
+    // number of its call, and for a union the colour its faces without one
+    // take (none: the body's own).
+    struct Step {
+        enum class Kind { Unite, Subtract, Intersect, Transform };
+        Kind kind;
+        std::vector<SolidBody> others;
+        std::vector<uint64_t> operations;
+        std::vector<std::optional<Colour>> paints;
+        gp_Trsf transformation; // of a move or a scaling
+    };
+    void enqueue(Step::Kind kind, SolidBody&& other, uint64_t operation, std::optional<Colour> paint = {});
+    // The other body of the last operation given back, the operation gone.
+    void takeBack(SolidBody& other);
+    // Carries out whatever waits (acad/body_evaluation.cpp).
     void resolve() const;
     void build() const;
+
+    mutable std::vector<SolidPiece> pieces_;
+    // The union call that brought each piece.
+    mutable std::vector<uint64_t> operations_;
+    mutable std::vector<Step> steps_;
+    friend class BodyEvaluation;
 };
 
 namespace geom {
@@ -122,6 +152,8 @@ double volumeOf(const TopoDS_Shape& shape);
 double volumeOf(const SolidPiece& piece);
 // Records a volume worked out for the piece's shape.
 void knowVolume(const SolidPiece& piece, double volume);
+// The pieces moved, turned or scaled, their face colours following.
+void transformPieces(std::vector<SolidPiece>& pieces, const gp_Trsf& t);
 } // namespace geom
 
 } // namespace acad

@@ -122,6 +122,17 @@ void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const 
 // one prism of the region with a hole; nothing when that does not apply.
 std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece& tool);
 
+// The receiver less the tool, as the drawing program's subtraction: a cut
+// that leaves nothing, or leaves the receiver whole although the tool takes
+// from it, is refused.
+SolidPiece cutOne(const SolidPiece& receiver, const SolidPiece& tool);
+// The common part of the two; refused when there is none.
+SolidPiece commonOne(const SolidPiece& receiver, const SolidPiece& tool);
+// The receiver less every tool, in one operation; refused where that is in
+// doubt (a tool that seems to have cut nothing although it takes from the
+// receiver), for the caller to cut one tool at a time instead.
+SolidPiece cutAll(const SolidPiece& receiver, std::vector<SolidPiece> tools);
+
 // The union of two results, the first one's colours standing.
 SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check);
 // The union of a set of pieces, the first one's colours standing: in one go

@@ -286,8 +286,11 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
             largest = std::max(largest, v);
             total += v;
         }
-    if (volume < largest * (1 - 1e-7) || volume > total * (1 + 1e-7))
+    if (volume < largest * (1 - 1e-7) || volume > total * (1 + 1e-7)) {
+        if (getenv("TORVIL_DEBUG")) { fprintf(stderr, "verify: volume %.12g largest %.12g total %.12g\n", volume, largest, total);
+            for (const auto* list : {&arguments, &tools}) for (const SolidPiece* p : *list) fprintf(stderr, "  piece cached %g actual %g\n", p->volume, volumeOf(p->shape)); }
         modelingError("объединение: объем не сходится");
+    }
 }
 
 double volumeOf(const TopoDS_Shape& shape)

@@ -143,7 +143,9 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
         if (op == Op::Fuse)
             coloured.insert(coloured.end(), tools.begin(), tools.end());
         carryColours(algo, coloured, result.colours);
-        carryLabels(algo, coloured, result.labels);
+        std::vector<const SolidPiece*> labelled = arguments;
+        labelled.insert(labelled.end(), tools.begin(), tools.end());
+        carryLabels(algo, labelled, result.labels);
     }
     return results;
 }

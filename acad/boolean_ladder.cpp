@@ -184,7 +184,8 @@ SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments,
             SolidPiece r = runOnce(op, arguments, tools, 0.0);
             verify(op, r, arguments, tools, check);
             return r;
-        } catch (const EOleException&) {
+        } catch (const EOleException& e) {
+            if (getenv("TORVIL_DEBUG")) fprintf(stderr, "exact %s failed: %s\n", opName(op), e.what());
         }
         try {
             SolidPiece r = runOnce(op, arguments, tools, 1e-7 * std::max(extent, 1.0));

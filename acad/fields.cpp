@@ -1,11 +1,26 @@
 #include "acad/fields.h"
 
+#include "acad/press.h"
+
 #include "acad/errors.h"
 #include "acad/model.h"
 
 #include <utility>
 
 namespace acad {
+
+WorkingFields::WorkingFields(TAcadDocument& connection)
+    : AcadDocument1(connection), participant_(press::addParticipant([this] {
+          FieldValues held = *this;
+          return press::Restore([this, held] { static_cast<FieldValues&>(*this) = held; });
+      }))
+{
+}
+
+WorkingFields::~WorkingFields()
+{
+    press::removeParticipant(participant_);
+}
 
 NumberField& WorkingFields::Dim(int k)
 {

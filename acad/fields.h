@@ -25,14 +25,9 @@ struct XY {
     double x, y;
 };
 
-class WorkingFields {
-public:
-    explicit WorkingFields(TAcadDocument& connection) : AcadDocument1(connection) {}
-    WorkingFields(const WorkingFields&) = delete;
-    WorkingFields& operator=(const WorkingFields&) = delete;
-
-    TAcadDocument& AcadDocument1;
-
+// The values of the working fields, which a press puts back when it runs
+// again (acad/press.h).
+struct FieldValues {
     // The fields, in declaration order, with their start values.
     int32_t ModeFlag = 0;
     // Numbers and points refuse a value from a faulted computation
@@ -57,6 +52,22 @@ public:
     NumberField Dim00, Dim01, Dim02, Dim03, Dim04, Dim05, Dim06, Dim07, Dim08, Dim09, Dim10, Dim11, Dim12, Dim13,
         Dim14, Dim15, Dim16, Dim17, Dim18, Dim19, Dim20, Dim21, Dim22, Dim23, Dim24, Dim25, Dim26, Dim27, Dim28,
         Dim29, Dim30, Dim31, Dim32, Dim33, Dim34, Dim35;
+
+
+protected:
+    const void* bodyOwner_ = nullptr;
+    IAcad3DSolid keptBody_;
+    std::vector<double> keptSizes_;
+};
+
+class WorkingFields : public FieldValues {
+public:
+    explicit WorkingFields(TAcadDocument& connection);
+    ~WorkingFields();
+    WorkingFields(const WorkingFields&) = delete;
+    WorkingFields& operator=(const WorkingFields&) = delete;
+
+    TAcadDocument& AcadDocument1;
 
     // Slot k of the bank, for procedures that walk it by number.
     NumberField& Dim(int k);
@@ -110,9 +121,7 @@ public:
     void Circle2D(double cx, double cy, double radius, int lineweight = 50);
 
 private:
-    const void* bodyOwner_ = nullptr;
-    IAcad3DSolid keptBody_;
-    std::vector<double> keptSizes_;
+    int participant_;
 };
 
 // The message shown when a "2D" button finds no part of its own to section.

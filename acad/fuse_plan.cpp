@@ -79,6 +79,9 @@ Survey survey(const std::vector<SolidPiece>& pieces)
             if (boxes[i].IsOut(boxes[j]))
                 continue;
             s.overlaps.emplace_back(i, j);
+            // Both of a pair side by side are given by revolution: the
+            // kernel intersects two such surfaces faster, and more surely,
+            // than one with a cylinder.
             for (const FaceCylinder& p : cylinders[i])
                 for (const FaceCylinder& q : cylinders[j])
                     if (sideBySide(p, q)) {

@@ -4,6 +4,7 @@
 #include "acad/fpu.h"
 #include "acad/geometry.h"
 #include "acad/model.h"
+#include "acad/press.h"
 
 #include <Bnd_Box.hxx>
 #include <gp_Ax1.hxx>
@@ -234,18 +235,15 @@ void IAcad3DSolid::Boolean(int operation, const IAcad3DSolid& other)
         refuse("Неверные данные: тело с самим собой");
     if (tool.document() != self.document())
         refuse("Неверные данные: тела разных чертежей");
-    switch (operation) {
-    case acUnion:
-        self.body.unite(std::move(tool.body), tool.colour, self.colour);
-        break;
-    case acIntersection:
-        self.body.intersect(std::move(tool.body));
-        break;
-    case acSubtraction:
-        self.body.subtract(std::move(tool.body));
-        break;
-    default:
+    if (operation != acUnion && operation != acIntersection && operation != acSubtraction)
         refuse("Неверные данные: вид операции");
+    // Within a press the operation waits, numbered; a refusal an earlier
+    // run of the press met for it is raised here.
+    const uint64_t number = press::nextOperation();
+    switch (operation) {
+    case acUnion: self.body.unite(std::move(tool.body), tool.colour, self.colour, number); break;
+    case acIntersection: self.body.intersect(std::move(tool.body), number); break;
+    default: self.body.subtract(std::move(tool.body), number); break;
     }
     tool.document()->erase(tool);
     self.document()->touch();

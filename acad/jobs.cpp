@@ -49,12 +49,8 @@ SolidPiece performed(Job& job)
     case Job::Kind::FuseSet: return fuseSet(set, job.check);
     case Job::Kind::FuseChain: return fuseChain(set, job.check);
     case Job::Kind::Merge: return mergeGuarded(*set.at(0), *set.at(1), job.check);
-    case Job::Kind::Cut:
-    case Job::Kind::Common: {
-        const std::vector<const SolidPiece*> receiver{set.front()};
-        const std::vector<const SolidPiece*> tools(set.begin() + 1, set.end());
-        return run(job.kind == Job::Kind::Cut ? Op::Cut : Op::Common, receiver, tools, job.check);
-    }
+    case Job::Kind::Cut: return cutAll(job.pieces.at(0), {job.pieces.begin() + 1, job.pieces.end()});
+    case Job::Kind::Common: return commonOne(job.pieces.at(0), job.pieces.at(1));
     }
     throw std::runtime_error("unknown job");
 }

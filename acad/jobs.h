@@ -15,8 +15,8 @@ struct Job {
     Kind kind = Kind::FuseSet;
     // Whether the result is checked as a finished solid.
     bool check = true;
-    // A union's pieces in their order; for a cut or a common part the
-    // receiver first, then the tools.
+    // A union's pieces in their order; for a cut the receiver first, then
+    // the tools (all at once); for a common part the two.
     std::vector<SolidPiece> pieces;
     // For some pieces, the faces (by their place in the piece's map of
     // faces, from 1) given by revolution before the work.

@@ -2,6 +2,7 @@
 
 #include "acad/errors.h"
 #include "acad/geometry.h"
+#include "acad/press.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -13,6 +14,8 @@
 #include <TopoDS_Compound.hxx>
 
 #include <algorithm>
+#include <exception>
+#include <future>
 #include <cmath>
 #include <utility>
 
@@ -270,13 +273,29 @@ Document::~Document()
 
 void finishPendingUnions()
 {
-    // A copy: finishing a union changes no drawing's list, but stays safe
-    // should a listener open or close one.
+    // A copy: finishing an operation changes no drawing's list, but stays
+    // safe should a listener open or close one.
     const std::vector<Document*> documents = liveDocuments();
+    std::vector<const SolidBody*> waiting;
     for (const Document* d : documents)
         for (const auto& e : d->entities())
-            if (e->type() == EntityType::Solid)
-                (void)static_cast<const SolidEntity&>(*e).body.shape();
+            if (e->type() == EntityType::Solid && static_cast<const SolidEntity&>(*e).body.pending())
+                waiting.push_back(&static_cast<const SolidEntity&>(*e).body);
+    // The bodies side by side; of several failures the earliest stands.
+    std::vector<std::exception_ptr> failures(waiting.size());
+    std::vector<std::future<void>> making;
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+        making.push_back(std::async(waiting.size() > 1 ? std::launch::async : std::launch::deferred,
+                                    [body = waiting[i], &failure = failures[i]] {
+                                        try {
+                                            (void)body->shape();
+                                        } catch (...) {
+                                            failure = std::current_exception();
+                                        }
+                                    }));
+    for (std::future<void>& f : making)
+        f.wait();
+    press::throwEarliest(failures);
 }
 
 void Document::detachEntities()
@@ -320,9 +339,75 @@ void Document::erase(Entity& entity)
     touch();
 }
 
+struct Document::Snapshot {
+    struct Held {
+        std::shared_ptr<Entity> entity;
+        std::shared_ptr<Entity> values;
+        uint64_t serial;
+    };
+    std::vector<Held> entities;
+    uint64_t revision, savedRevision, nextSerial;
+};
+
+std::shared_ptr<const Document::Snapshot> Document::snapshot() const
+{
+    auto s = std::make_shared<Snapshot>();
+    s->entities.reserve(entities_.size());
+    for (const auto& e : entities_)
+        s->entities.push_back({e, e->copyValues(), e->serial_});
+    s->revision = revision_;
+    s->savedRevision = savedRevision_;
+    s->nextSerial = nextSerial_;
+    return s;
+}
+
+void Document::restore(const Snapshot& s)
+{
+    for (const auto& e : entities_) {
+        e->erased_ = true;
+        e->document_ = nullptr;
+    }
+    entities_.clear();
+    for (const Snapshot::Held& h : s.entities) {
+        h.entity->takeValues(*h.values);
+        h.entity->erased_ = false;
+        h.entity->document_ = this;
+        h.entity->serial_ = h.serial;
+        entities_.push_back(h.entity);
+    }
+    nextSerial_ = s.nextSerial;
+    savedRevision_ = s.savedRevision;
+    revision_ = s.revision;
+    notify();
+}
+
+std::function<void()> captureDrawings()
+{
+    std::vector<std::pair<Document*, std::shared_ptr<const Document::Snapshot>>> held;
+    for (Document* d : liveDocuments())
+        held.emplace_back(d, d->snapshot());
+    return [held = std::move(held)] {
+        // A drawing closed since is gone with its window; one opened since
+        // is emptied.
+        const std::vector<Document*>& live = liveDocuments();
+        for (Document* d : std::vector<Document*>(live)) {
+            const auto it = std::find_if(held.begin(), held.end(), [d](const auto& h) { return h.first == d; });
+            if (it != held.end())
+                d->restore(*it->second);
+            else if (!d->closed())
+                d->restore(Document::Snapshot{{}, 0, 0, 1});
+        }
+    };
+}
+
 void Document::touch()
 {
     ++revision_;
+    notify();
+}
+
+void Document::notify()
+{
     // A listener may remove itself; walk a copy.
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners)

@@ -33,8 +33,6 @@ class Entity {
 public:
     explicit Entity(EntityType type) : type_(type) {}
     virtual ~Entity() = default;
-    Entity(const Entity&) = delete;
-    Entity& operator=(const Entity&) = delete;
 
     EntityType type() const { return type_; }
     Document* document() const { return document_; }
@@ -51,6 +49,21 @@ public:
     virtual TopoDS_Shape shape() const = 0;
     Bnd_Box boundingBox() const;
 
+    // A detached copy of the entity's values (geometry, colour), and the
+    // values put back from such a copy; the entity stays where it is.
+    virtual std::shared_ptr<Entity> copyValues() const = 0;
+    virtual void takeValues(const Entity& copy) = 0;
+
+protected:
+    // Only the values are copied, never the entity's place in a drawing.
+    Entity(const Entity& other) : colour(other.colour), lineweight(other.lineweight), type_(other.type_) {}
+    Entity& operator=(const Entity& other)
+    {
+        colour = other.colour;
+        lineweight = other.lineweight;
+        return *this;
+    }
+
 private:
     friend class Document;
     EntityType type_;
@@ -64,6 +77,8 @@ class PolylineEntity : public Entity {
 public:
     PolylineEntity() : Entity(EntityType::Polyline) {}
     const char* objectName() const override { return "AcDbPolyline"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<PolylineEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const PolylineEntity&>(copy); }
     std::vector<gp_Pnt> points;
     std::vector<double> bulges;
     gp_Dir normal{0, 0, 1};
@@ -75,6 +90,8 @@ class Polyline3DEntity : public Entity {
 public:
     Polyline3DEntity() : Entity(EntityType::Polyline3D) {}
     const char* objectName() const override { return "AcDb3dPolyline"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<Polyline3DEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const Polyline3DEntity&>(copy); }
     std::vector<gp_Pnt> points;
     void transform(const gp_Trsf& t) override;
     TopoDS_Shape shape() const override;
@@ -85,6 +102,8 @@ class RegionEntity : public Entity {
 public:
     RegionEntity() : Entity(EntityType::Region) {}
     const char* objectName() const override { return "AcDbRegion"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<RegionEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const RegionEntity&>(copy); }
     TopoDS_Shape faces;
     void transform(const gp_Trsf& t) override;
     TopoDS_Shape shape() const override { return faces; }
@@ -95,6 +114,8 @@ class SolidEntity : public Entity {
 public:
     explicit SolidEntity(SolidBody b) : Entity(EntityType::Solid), body(std::move(b)) {}
     const char* objectName() const override { return "AcDb3dSolid"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<SolidEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const SolidEntity&>(copy); }
     SolidBody body;
     void transform(const gp_Trsf& t) override { body.transform(t); }
     TopoDS_Shape shape() const override { return body.shape(); }
@@ -106,6 +127,8 @@ class LineEntity : public Entity {
 public:
     LineEntity() : Entity(EntityType::Line) {}
     const char* objectName() const override { return "AcDbLine"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<LineEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const LineEntity&>(copy); }
     gp_Pnt start, end;
     void transform(const gp_Trsf& t) override;
     TopoDS_Shape shape() const override;
@@ -117,6 +140,8 @@ class ArcEntity : public Entity {
 public:
     explicit ArcEntity(EntityType type = EntityType::Arc) : Entity(type) {}
     const char* objectName() const override { return type() == EntityType::Arc ? "AcDbArc" : "AcDbCircle"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<ArcEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const ArcEntity&>(copy); }
     gp_Ax2 position;
     double radius = 0;
     double startAngle = 0, endAngle = 0;
@@ -128,6 +153,8 @@ class MTextEntity : public Entity {
 public:
     MTextEntity() : Entity(EntityType::MText) {}
     const char* objectName() const override { return "AcDbMText"; }
+    std::shared_ptr<Entity> copyValues() const override { return std::make_shared<MTextEntity>(*this); }
+    void takeValues(const Entity& copy) override { *this = static_cast<const MTextEntity&>(copy); }
     gp_Pnt insertion;
     gp_Dir normal{0, 0, 1};
     double width = 0;
@@ -201,6 +228,12 @@ public:
     int addListener(Listener listener);
     void removeListener(int id);
 
+    // What the drawing holds now, and the drawing put back to it: its
+    // entities (the same ones, with their values then) and its saved state.
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot() const;
+    void restore(const Snapshot& snapshot);
+
     // Closes the drawing, as closing its window does: its entities leave it
     // (a call on one fails as on a deleted entity), and its application
     // holds it no more.
@@ -210,6 +243,7 @@ public:
 private:
     friend class Application;
     void detachEntities();
+    void notify();
 
     QString name_;
     Application* application_ = nullptr;
@@ -220,11 +254,16 @@ private:
     int nextListener_ = 1;
 };
 
-// Makes every union still pending in any drawing, so that a union the
-// kernel refuses fails the procedure that asked for it; throws
-// EOleException as the union would have. A body whose union failed keeps
-// its pieces, which the window shows and STEP saves.
+// Carries out every Boolean operation still waiting in any drawing, so that
+// one the kernel refuses fails the procedure that asked for it; throws
+// EOleException as the operation would have (a DeferredFailure within a
+// press). A body whose operation failed keeps its pieces, which the window
+// shows and STEP saves.
 void finishPendingUnions();
+
+// How every drawing now stands, to be put back by the returned call: its
+// entities and their values, what was saved of it.
+std::function<void()> captureDrawings();
 
 // The drawing program: its open documents and its window. It starts with
 // one drawing, "Чертеж1".

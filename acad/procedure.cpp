@@ -1,19 +1,47 @@
+// Running one press: the procedure, then the operations it left waiting;
+// run again from where it began when a waiting operation turns out refused.
 #include "acad/procedure.h"
 
 #include "acad/errors.h"
 #include "acad/fpu.h"
 #include "acad/model.h"
+#include "acad/press.h"
 
 #include <Standard_Failure.hxx>
 
+#include <exception>
 #include <new>
 
 namespace acad {
 
-QString runProcedure(const std::function<void()>& procedure, bool* failed)
+namespace {
+
+Finisher& finisher()
 {
-    if (failed)
-        *failed = true;
+    static Finisher f;
+    return f;
+}
+
+QString messageOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& e) {
+        return e.message();
+    } catch (const Standard_Failure& e) {
+        return QString::fromUtf8(oleErrorMessage(e.GetMessageString() ? e.GetMessageString() : "", kErrModeling).c_str());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// The procedure with the floating-point flags watched: the failure that
+// ended it, if any.
+std::exception_ptr watched(const std::function<void()>& procedure)
+{
     try {
         fpu::clear();
         {
@@ -22,23 +50,75 @@ QString runProcedure(const std::function<void()>& procedure, bool* failed)
             procedure();
             fpu::check();
         }
-        // The unions the layer kept pending belong to this procedure.
-        finishPendingUnions();
-        if (failed)
-            *failed = false;
         return {};
-    } catch (const Exception& e) {
+    } catch (...) {
         fpu::clear();
-        return e.message();
-    } catch (const Standard_Failure& e) {
-        fpu::clear();
-        return QString::fromUtf8(oleErrorMessage(e.GetMessageString() ? e.GetMessageString() : "", kErrModeling).c_str());
-    } catch (const std::bad_alloc&) {
-        fpu::clear();
-        return QStringLiteral("Out of memory");
-    } catch (const std::exception& e) {
-        fpu::clear();
-        return QString::fromUtf8(e.what());
+        return std::current_exception();
+    }
+}
+
+void finish()
+{
+    if (finisher())
+        finisher()(&finishPendingUnions);
+    else
+        finishPendingUnions();
+}
+
+} // namespace
+
+void setFinisher(Finisher f)
+{
+    finisher() = std::move(f);
+}
+
+QString runProcedure(const std::function<void()>& procedure, bool* failed)
+{
+    if (failed)
+        *failed = true;
+    if (press::running()) {
+        // A procedure run from within a press belongs to it.
+        const std::exception_ptr ended = watched(procedure);
+        if (!ended && failed)
+            *failed = false;
+        return ended ? messageOf(ended) : QString();
+    }
+    press::Run run;
+    for (;;) {
+        std::exception_ptr ended = watched(procedure);
+        if (ended) {
+            try {
+                std::rethrow_exception(ended);
+            } catch (const DeferredFailure& d) {
+                if (run.again(d))
+                    continue;
+            } catch (...) {
+            }
+        }
+        // What the press left waiting belongs to it, whether it ran through
+        // or failed: what was drawn before a failure stays drawn.
+        try {
+            finish();
+        } catch (const DeferredFailure& d) {
+            if (run.again(d))
+                continue;
+            if (!ended)
+                ended = std::current_exception();
+        } catch (const PressStopped&) {
+            run.putBack();
+            if (failed)
+                *failed = false;
+            return {};
+        } catch (...) {
+            if (!ended)
+                ended = std::current_exception();
+        }
+        if (!ended) {
+            if (failed)
+                *failed = false;
+            return {};
+        }
+        return messageOf(ended);
     }
 }
 

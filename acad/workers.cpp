@@ -240,7 +240,7 @@ private:
         uint64_t generation;
     };
 
-    Pool() : count_(std::min(kMostWorkers, std::max(1U, std::thread::hardware_concurrency()))) {}
+    Pool() : count_(std::min(kMostWorkers, std::max(1U, std::thread::hardware_concurrency()))) { if (getenv("TORVIL_NO_WORKERS")) enabled_ = false; }
 
     void findProgram()
     {

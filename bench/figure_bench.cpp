@@ -161,8 +161,9 @@ void figurePress(benchmark::State& state, const std::function<void(bench::PanelB
         prepare(b);
         state.ResumeTiming();
         run(b);
-        benchmark::DoNotOptimize((b.fields().*solid).Volume());
+        const double volume = (b.fields().*solid).Volume();
         state.PauseTiming();
+        state.counters["volume"] = volume;
         if (b.ms().Count() != 1)
             state.SkipWithError("not one solid");
         b.clearDrawing();

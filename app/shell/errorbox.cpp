@@ -2,6 +2,7 @@
 
 #include "acad/errors.h"
 #include "acad/procedure.h"
+#include "app/shell/press_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,6 +40,7 @@ void setErrorBoxCapture(std::function<void(const QString& text)> c)
 
 bool runProcedure(const std::function<void()>& procedure)
 {
+    keepTextsForPresses();
     bool failed = false;
     const QString message = acad::runProcedure(procedure, &failed);
     if (failed)
