@@ -3,13 +3,19 @@
 #include "acad/model.h"
 
 #include <BOPAlgo_CellsBuilder.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
@@ -18,6 +24,8 @@
 #include <TopLoc_Location.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
+#include <gp.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -95,6 +103,49 @@ gp_Trsf shift(double x, double y, double z)
     return t;
 }
 
+TopoDS_Shape box(const gp_Pnt& centre, double length, double width, double height)
+{
+    const gp_Pnt corner(centre.X() - length / 2, centre.Y() - width / 2, centre.Z() - height / 2);
+    return BRepPrimAPI_MakeBox(corner, length, width, height).Shape();
+}
+
+TopoDS_Shape wedge(const gp_Pnt& centre, double length, double width, double height)
+{
+    const double x0 = centre.X() - length / 2, x1 = centre.X() + length / 2;
+    const double y0 = centre.Y() - width / 2;
+    const double z0 = centre.Z() - height / 2, z1 = centre.Z() + height / 2;
+    BRepBuilderAPI_MakePolygon triangle(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y0, z0), gp_Pnt(x0, y0, z1), true);
+    return BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(triangle.Wire(), true).Face(), gp_Vec(0, width, 0)).Shape();
+}
+
+TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height)
+{
+    const gp_Ax2 base(gp_Pnt(centre.X(), centre.Y(), centre.Z() - height / 2), gp::DZ());
+    return BRepPrimAPI_MakeCylinder(base, radius, height).Shape();
+}
+
+TopoDS_Shape sphere(const gp_Pnt& centre, double radius)
+{
+    return BRepPrimAPI_MakeSphere(centre, radius).Shape();
+}
+
+TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius)
+{
+    return BRepPrimAPI_MakeTorus(gp_Ax2(centre, gp::DZ()), ringRadius, tubeRadius).Shape();
+}
+
+gp_Trsf rotate3D(const gp_Pnt& first, const gp_Pnt& second, double angle)
+{
+    return turn(gp_Ax1(first, gp_Dir(gp_Vec(first, second))), angle);
+}
+
+gp_Trsf move(const gp_Pnt& from, const gp_Pnt& to)
+{
+    gp_Trsf t;
+    t.SetTranslation(from, to);
+    return t;
+}
+
 namespace {
 
 TopTools_ListOfShape listOf(Shapes::const_iterator from, Shapes::const_iterator to)
@@ -164,13 +215,16 @@ TopoDS_Shape evaluate(const Solids& solids, const Term& result)
     // Each cell, with the solids it lies in: a solid's cells are its images,
     // or the solid itself when nothing split it.
     NCollection_DataMap<TopoDS_Shape, std::vector<bool>, TopTools_ShapeMapHasher> inside;
+    // Solids, or faces for an expression over faces of a plane.
+    const TopAbs_ShapeEnum cellType =
+        TopExp_Explorer(arguments.front(), TopAbs_SOLID).More() ? TopAbs_SOLID : TopAbs_FACE;
     std::vector<TopoDS_Shape> cells;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         TopTools_ListOfShape own;
         if (const TopTools_ListOfShape* images = builder.Images().Seek(arguments[k]))
             own = *images;
         else
-            for (TopExp_Explorer e(arguments[k], TopAbs_SOLID); e.More(); e.Next())
+            for (TopExp_Explorer e(arguments[k], cellType); e.More(); e.Next())
                 own.Append(e.Current());
         for (const TopoDS_Shape& cell : own) {
             if (!inside.IsBound(cell)) {
@@ -191,6 +245,53 @@ TopoDS_Shape evaluate(const Solids& solids, const Term& result)
     }
     builder.RemoveInternalBoundaries();
     return builder.Shape();
+}
+
+Steps& Steps::unite(const TopoDS_Shape& tool)
+{
+    return add(Kind::Unite, tool);
+}
+
+Steps& Steps::cut(const TopoDS_Shape& tool)
+{
+    return add(Kind::Cut, tool);
+}
+
+Steps& Steps::common(const TopoDS_Shape& tool)
+{
+    return add(Kind::Common, tool);
+}
+
+Steps& Steps::add(Kind kind, const TopoDS_Shape& tool)
+{
+    // Runs of unions or of cuts gather; every intersection is one of its own.
+    if (runs_.empty() || runs_.back().kind != kind || kind == Kind::Common ||
+        (kind == Kind::Unite && !batchUnions_))
+        runs_.push_back({kind, {}});
+    runs_.back().tools.push_back(tool);
+    return *this;
+}
+
+TopoDS_Shape Steps::make() const
+{
+    TopoDS_Shape result = body_;
+    for (const Run& run : runs_) {
+        if (run.kind == Kind::Cut) {
+            result = kernel::cut(result, run.tools);
+            continue;
+        }
+        Shapes all{result};
+        all.insert(all.end(), run.tools.begin(), run.tools.end());
+        if (run.kind == Kind::Unite) {
+            result = fuse(all);
+            continue;
+        }
+        BRepAlgoAPI_Common algo(result, run.tools.front());
+        if (!algo.IsDone())
+            throw std::runtime_error("the kernel's common failed");
+        result = algo.Shape();
+    }
+    return result;
 }
 
 double volume(const TopoDS_Shape& shape)
@@ -216,7 +317,7 @@ double drawingVolume(acad::IAcadModelSpace ms)
 {
     double total = 0;
     for (int k = 0; k < ms.Count(); ++k) {
-        const auto& e = ms.Item(k).entity();
+        const std::shared_ptr<acad::Entity> e = ms.Item(k).entity();
         if (e->type() == acad::EntityType::Solid)
             total += volume(e->shape());
         else if (e->type() == acad::EntityType::Region)
@@ -261,9 +362,15 @@ void RatioReporter::Finalize()
         const auto at = name.find("Kernel");
         if (at == std::string::npos)
             continue;
-        const auto part = times_.find(name.substr(0, at) + name.substr(at + 6));
+        // "XKernelRevolved/..." is another construction of "X/...".
+        const auto end = name.find('/', at);
+        const std::string variant = name.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+        const std::string partName =
+            name.substr(0, at) + (end == std::string::npos ? std::string() : name.substr(end));
+        const auto part = times_.find(partName);
         if (part != times_.end() && kernelTime > 0)
-            std::printf("%-36s %.2f of its kernel construction\n", part->first.c_str(), part->second / kernelTime);
+            std::printf("%-36s %.2f of its kernel construction%s%s\n", part->first.c_str(), part->second / kernelTime,
+                        variant.empty() ? "" : ", ", variant.c_str());
     }
 }
 

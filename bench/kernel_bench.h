@@ -10,6 +10,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,19 @@ TopoDS_Shape placed(const TopoDS_Shape& shape, const gp_Trsf& where);
 gp_Trsf turn(const gp_Ax1& axis, double angle);
 gp_Trsf shift(double x, double y, double z);
 
+// The primitives as the drawing's Add... calls place them: a box, wedge,
+// cylinder or cone centred on the point (its axis along Z), a ball, a
+// torus about Z. The wedge stands full height at -X, nothing at +X.
+TopoDS_Shape box(const gp_Pnt& centre, double length, double width, double height);
+TopoDS_Shape wedge(const gp_Pnt& centre, double length, double width, double height);
+TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height);
+TopoDS_Shape sphere(const gp_Pnt& centre, double radius);
+TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius);
+// The motions of Rotate3D (right-handed about the direction from the first
+// point to the second) and Move (by the second point less the first).
+gp_Trsf rotate3D(const gp_Pnt& first, const gp_Pnt& second, double angle);
+gp_Trsf move(const gp_Pnt& from, const gp_Pnt& to);
+
 // One Boolean of many solids in one run of the kernel.
 TopoDS_Shape fuse(const Shapes& solids);
 TopoDS_Shape cut(const TopoDS_Shape& body, const Shapes& tools);
@@ -75,8 +89,41 @@ private:
 
 // Any expression over the solids in one run of the kernel: the cells of
 // their general fuse, those kept that the expression holds, the boundaries
-// between kept cells taken away.
+// between kept cells taken away. Faces of one plane make an expression of
+// regions the same way.
 TopoDS_Shape evaluate(const Solids& solids, const Term& result);
+
+// A press's Booleans on one body in their order, as few runs of the kernel
+// as that order allows: each run of unions, or of cuts, one Boolean with
+// all its tools. Where one general fuse of everything cannot be had (the
+// kernel gives wrong cells for the tangent roundings of some parts, or
+// takes many times longer than its Booleans one by one), this is the
+// kernel's own speed for the part.
+class Steps {
+public:
+    // Unions one by one, when the kernel's union of many tools at once
+    // loses some of them.
+    enum class Unions { Batched, OneByOne };
+    explicit Steps(TopoDS_Shape body, Unions unions = Unions::Batched)
+        : body_(std::move(body)), batchUnions_(unions == Unions::Batched)
+    {
+    }
+    Steps& unite(const TopoDS_Shape& tool);
+    Steps& cut(const TopoDS_Shape& tool);
+    Steps& common(const TopoDS_Shape& tool);
+    TopoDS_Shape make() const;
+
+private:
+    enum class Kind { Unite, Cut, Common };
+    struct Run {
+        Kind kind;
+        Shapes tools;
+    };
+    Steps& add(Kind kind, const TopoDS_Shape& tool);
+    TopoDS_Shape body_;
+    bool batchUnions_;
+    std::vector<Run> runs_;
+};
 
 double volume(const TopoDS_Shape& shape);
 double area(const TopoDS_Shape& shape);
@@ -93,7 +140,8 @@ double drawingVolume(acad::IAcadModelSpace ms);
 void measure(benchmark::State& state, double pressVolume, const std::function<TopoDS_Shape()>& build);
 
 // The console report, then each part's time over its kernel construction's:
-// a benchmark "XKernel" (or "XKernel/..." ) stands beside "X" ("X/...").
+// a benchmark "XKernel" (or "XKernel/...") stands beside "X" ("X/..."), and
+// "XKernelRevolved" names another construction of the same part.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
