@@ -117,8 +117,22 @@ void MetricThread(benchmark::State& state, const char* D, const char* P, const c
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+// An M6 thread (pitch 1) of growing length, bolt or nut.
+void MetricThreadLength(benchmark::State& state, bool nut)
+{
+    const std::string length = std::to_string(state.range(0));
+    bench::drawPart(state, &design::createPanels, "Panel48", {{"Edit67", "6"}, {"Edit68", "1"}, {"Edit69", length.c_str()}},
+                    "BitBtn39", nullptr, nut ? std::vector<const char*>{"RadioButton6"} : std::vector<const char*>{});
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(MetricThreadLength, BoltM6, false)
+    ->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(300)->Arg(400)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MetricThreadLength, NutM6, true)
+    ->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(300)->Arg(400)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(MetricThread, BoltM10L15, "10", "1.5", "15", false)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK_CAPTURE(MetricThread, NutM10L15, "10", "1.5", "15", true)

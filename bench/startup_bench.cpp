@@ -1,7 +1,9 @@
 // Start-up: the main window with every panel made, attached to the drawing
 // and shown, from the application object on; and the program itself, from
 // its start to its main window mapped on the X server named by DISPLAY
-// (run it under xvfb-run; without a server that benchmark is skipped).
+// (run it under xvfb-run; without a server that benchmark is skipped). The
+// program is the one built beside the benchmark, or the one TORVIL_PROGRAM
+// names (to compare two builds).
 #include "acad/model.h"
 #include "app/window/form1.h"
 
@@ -79,11 +81,13 @@ void ProgramStart(benchmark::State& state)
     xcb_flush(x);
     const xcb_atom_t name = atom(x, "_NET_WM_NAME"), utf8 = atom(x, "UTF8_STRING");
     const QByteArray mainTitle = QStringLiteral("ТОРВИЛ 10-2011").toUtf8();
+    const char* named = std::getenv("TORVIL_PROGRAM");
+    const char* program = named && *named ? named : TORVIL_PROGRAM;
     for (auto _ : state) {
         const pid_t child = fork();
         if (child == 0) {
             setenv("QT_QPA_PLATFORM", "xcb", 1);
-            execl(TORVIL_PROGRAM, TORVIL_PROGRAM, static_cast<char*>(nullptr));
+            execl(program, program, static_cast<char*>(nullptr));
             _exit(127);
         }
         bool mapped = false;
@@ -111,7 +115,7 @@ void ProgramStart(benchmark::State& state)
     }
     xcb_disconnect(x);
 }
-BENCHMARK(ProgramStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(ProgramStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(1);
 
 } // namespace
 
