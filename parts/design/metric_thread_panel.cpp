@@ -44,10 +44,10 @@ MetricThreadPanel::MetricThreadPanel(shell::PanelContext& context, QWidget* pare
 MetricThreadPanel::~MetricThreadPanel() = default;
 
 namespace {
-// A thread of three thousand pitches (an M6 rod three metres long) takes a
-// minute and 2 GB as a bolt, several minutes as a nut; a longer one is
+// A thread of a thousand pitches (an M6 stud a metre long) takes some 20 s
+// and 0.7 GB as a bolt, five minutes and 7 GB as a nut; a longer one is
 // refused.
-constexpr int kMostPitches = 3000;
+constexpr int kMostPitches = 1000;
 } // namespace
 
 void MetricThreadPanel::BitBtn39Click()

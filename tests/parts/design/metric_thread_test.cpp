@@ -198,7 +198,7 @@ TEST_F(MetricThread, BadInputIsRefusedBeforeAnythingIsDrawn)
     const QString pitch = QStringLiteral("Шаг резьбы Р должен быть больше нуля.");
     const QString sizes = QStringLiteral("Диаметр D и длина резьбы L должны быть больше нуля.");
     const QString small = QStringLiteral("Диаметр D слишком мал для шага резьбы Р.");
-    const QString tooLong = QStringLiteral("Длина резьбы L больше 3000 шагов Р: столько витков не строится.");
+    const QString tooLong = QStringLiteral("Длина резьбы L больше 1000 шагов Р: столько витков не строится.");
     const struct {
         QString D, P, L, message;
     } cases[] = {
@@ -211,8 +211,8 @@ TEST_F(MetricThread, BadInputIsRefusedBeforeAnythingIsDrawn)
         // The root radius D/2 - 7H/8 must stay above the axis: D > 7H/4.
         {num(10), num(10), num(10), small},
         {num(1.5), num(1), num(15), small},
-        // 3000 pitches at most; a huge L would turn for days.
-        {num(10), num(1.5), num(4500.0001), tooLong},
+        // 1000 pitches at most; a huge L would turn for days.
+        {num(10), num(1.5), num(1500.0001), tooLong},
         {num(10), num(1.5), "99999999999999999999", tooLong},
         {num(10), num(1.5), "", notAFloat("")},
         {"M10", num(1.5), num(15), notAFloat("M10")},
