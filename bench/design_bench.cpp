@@ -21,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,23 @@ void SplineBoreTwentySpaces(benchmark::State& state)
              "BitBtn7");
 }
 
+// The spline bore of z spaces 9 wide on a major diameter D = 6.25 z, the
+// minor diameter 13 less (row 53's proportions, 20 x 112 x 125, grown with z).
+Texts splineBoreTexts(int z, std::string& D, std::string& d, std::string& spaces)
+{
+    D = std::to_string(6.25 * z);
+    d = std::to_string(6.25 * z - 13);
+    spaces = std::to_string(z);
+    return {{"Edit544", D.c_str()},      {"Edit545", d.c_str()}, {"Edit546", "9"},   {"Edit547", "0.5"},
+            {"Edit548", spaces.c_str()}, {"Edit550", "0.5"},     {"Edit549", "40"}};
+}
+
+void SplineBore(benchmark::State& state)
+{
+    std::string D, d, spaces;
+    drawPart(state, "Panel133", splineBoreTexts(static_cast<int>(state.range(0)), D, d, spaces), "BitBtn7");
+}
+
 // The peak memory of the process so far, in megabytes: run one thread
 // benchmark at a time (--benchmark_filter) to read its own peak.
 double peakMegabytes()
@@ -99,8 +117,22 @@ void MetricThread(benchmark::State& state, const char* D, const char* P, const c
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+// An M6 thread (pitch 1) of growing length, bolt or nut.
+void MetricThreadLength(benchmark::State& state, bool nut)
+{
+    const std::string length = std::to_string(state.range(0));
+    bench::drawPart(state, &design::createPanels, "Panel48", {{"Edit67", "6"}, {"Edit68", "1"}, {"Edit69", length.c_str()}},
+                    "BitBtn39", nullptr, nut ? std::vector<const char*>{"RadioButton6"} : std::vector<const char*>{});
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(MetricThreadLength, BoltM6, false)
+    ->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(300)->Arg(400)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MetricThreadLength, NutM6, true)
+    ->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(300)->Arg(400)->Arg(1000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(MetricThread, BoltM10L15, "10", "1.5", "15", false)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK_CAPTURE(MetricThread, NutM10L15, "10", "1.5", "15", true)
@@ -119,6 +151,7 @@ BENCHMARK(Slot)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyedBore)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBoreSixSpaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBoreTwentySpaces)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplineBore)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -2,10 +2,11 @@
 // the press of its "3D" button to the coloured solid (the pipe with its bore
 // subtracted, the nozzle's "2D" with its section). Beside each part, the bare
 // kernel operations that make the same solid (edges, face, extrusion or
-// revolution and one default Boolean, no checks); the run ends with the
-// ratio of each part to its kernel construction.
+// revolution, no checks); the run ends with the ratio of each part to its
+// kernel construction.
 #include "parts/metal/metal_panels.h"
 
+#include "bench/kernel_bench.h"
 #include "bench/panel_bench.h"
 #include "parts/metal/sections.h"
 
@@ -21,15 +22,11 @@
 #include <QWidget>
 
 #include <BRepAlgoAPI_Common.hxx>
-#include <BRepAlgoAPI_Cut.hxx>
-#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
-#include <GC_MakeArcOfCircle.hxx>
+#include <BRepTools.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 #include <TopoDS_Shape.hxx>
-#include <gp_Ax1.hxx>
 #include <gp_Pln.hxx>
 
 #include <benchmark/benchmark.h>
@@ -111,131 +108,127 @@ void NozzleWithSection(benchmark::State& state)
 }
 
 
-// The bare kernel construction of a section's face: its edges, arcs through
-// their middles as the bulges give them, one wire, one face.
-TopoDS_Face kernelFace(const metal::Section& section)
+// The bare kernel construction of a part: the face of its outer section
+// with the others as holes in it, extruded once, as the press makes it
+// (a prism cut by a prism of its own plane inside it is one prism of the
+// holed face). The part's volume, drawn once through its panel, is what the
+// construction must make.
+TopoDS_Shape kernelPrism(const std::vector<metal::Section>& sections, double length)
 {
-    std::vector<double> bulges(section.vertices.size(), 0.0);
-    for (const acad::Bulge& b : section.bulges)
-        bulges[b.vertex] = b.value;
-    BRepBuilderAPI_MakeWire wire;
-    for (std::size_t i = 0; i + 1 < section.vertices.size(); ++i) {
-        const gp_Pnt a(section.vertices[i].x, section.vertices[i].y, 0);
-        const gp_Pnt b(section.vertices[i + 1].x, section.vertices[i + 1].y, 0);
-        if (a.Distance(b) < 1e-9)
-            continue;
-        if (bulges[i] == 0.0) {
-            wire.Add(BRepBuilderAPI_MakeEdge(a, b).Edge());
-            continue;
-        }
-        const gp_Vec chord(a, b);
-        const gp_Vec right = chord.Crossed(gp_Vec(0, 0, 1)).Normalized();
-        const gp_Pnt middle = a.Translated(chord * 0.5).Translated(right * (bulges[i] * chord.Magnitude() / 2));
-        wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(a, middle, b).Value()).Edge());
+    TopoDS_Face outer = kernel::face(sections.front().vertices, sections.front().bulges);
+    if (sections.size() == 1)
+        return kernel::prism(outer, length);
+    BRepBuilderAPI_MakeFace holed(outer);
+    for (std::size_t k = 1; k < sections.size(); ++k) {
+        const TopoDS_Face inner = kernel::face(sections[k].vertices, sections[k].bulges);
+        // The hole runs the other way round from the face it is cut from.
+        holed.Add(TopoDS::Wire(BRepTools::OuterWire(inner).Reversed()));
     }
-    return BRepBuilderAPI_MakeFace(gp_Pln(), wire.Wire(), true).Face();
+    return kernel::prism(holed.Face(), length);
 }
 
-TopoDS_Shape kernelPrism(const metal::Section& section, double length)
+void kernelPart(benchmark::State& state, double pressVolume, const std::vector<metal::Section>& sections,
+                double length)
 {
-    return BRepPrimAPI_MakePrism(kernelFace(section), gp_Vec(0, 0, length)).Shape();
+    kernel::measure(state, pressVolume, [&] { return kernelPrism(sections, length); });
 }
 
-void kernelPart(benchmark::State& state, const std::vector<metal::Section>& sections, double length)
+double pressVolume(const char* panelName, const Texts& texts, const char* button, const char* secondButton = nullptr)
 {
-    for (auto _ : state) {
-        TopoDS_Shape solid = kernelPrism(sections.front(), length);
-        for (std::size_t k = 1; k < sections.size(); ++k)
-            solid = BRepAlgoAPI_Cut(solid, kernelPrism(sections[k], length)).Shape();
-        benchmark::DoNotOptimize(solid);
-    }
+    return bench::drawnVolume(&metal::createPanels, panelName, texts, button, secondButton);
 }
 
 void PipeKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::pipeOuter(80, 40, 8), metal::pipeInner(80, 40, 4, 8)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel10",
+                           {{"Edit5", "80"}, {"Edit6", "40"}, {"Edit7", "4"}, {"Edit8", "1000"}, {"Edit522", "8"}},
+                           "BitBtn4"),
+               {metal::pipeOuter(80, 40, 8), metal::pipeInner(80, 40, 4, 8)}, 1000);
 }
 
 void HotRolledAngleKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::hotRolledAngle(63, 40, 6, 7, 2.3)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel12",
+                           {{"Edit9", "63"}, {"Edit10", "40"}, {"Edit11", "6"}, {"Edit12", "7"}, {"Edit13", "2.3"},
+                            {"Edit14", "1000"}},
+                           "BitBtn8"),
+               {metal::hotRolledAngle(63, 40, 6, 7, 2.3)}, 1000);
 }
 
 void BentAngleKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::bentAngle(50, 40, 3, 4)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel16",
+                           {{"Edit15", "50"}, {"Edit16", "40"}, {"Edit17", "3"}, {"Edit18", "4"}, {"Edit19", "1000"}},
+                           "BitBtn10"),
+               {metal::bentAngle(50, 40, 3, 4)}, 1000);
 }
 
 void BentChannelKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::bentChannel(80, 40, 3, 4)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel28",
+                           {{"Edit36", "80"}, {"Edit37", "40"}, {"Edit38", "3"}, {"Edit39", "4"}, {"Edit40", "1000"}},
+                           "BitBtn23"),
+               {metal::bentChannel(80, 40, 3, 4)}, 1000);
 }
 
 void HexagonBarKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::hexagon(24)}, 1000);
+    kernelPart(state, pressVolume("Panel37", {{"Edit47", "24"}, {"Edit49", "1000"}}, "BitBtn27"),
+               {metal::hexagon(24)}, 1000);
 }
 
 void HotRolledChannelKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::slopedChannel(160, 64, 5, 8.4, 3.5, 8.5, 7)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel24",
+                           {{"Edit28", "160"}, {"Edit29", "64"}, {"Edit30", "5"}, {"Edit31", "8.4"}, {"Edit32", "8.5"},
+                            {"Edit33", "3.5"}, {"Edit34", "1000"}, {"Edit35", "7"}},
+                           "BitBtn19"),
+               {metal::slopedChannel(160, 64, 5, 8.4, 3.5, 8.5, 7)}, 1000);
 }
 
 void IBeamKernel(benchmark::State& state)
 {
-    kernelPart(state, {metal::iBeam(200, 100, 5.2, 8.4, 3.5, 9, 7)}, 1000);
+    kernelPart(state,
+               pressVolume("Panel20",
+                           {{"Edit20", "200"}, {"Edit21", "100"}, {"Edit22", "5.2"}, {"Edit23", "8.4"}, {"Edit24", "9"},
+                            {"Edit25", "3.5"}, {"Edit26", "1000"}, {"Edit27", "7"}},
+                           "BitBtn15"),
+               {metal::iBeam(200, 100, 5.2, 8.4, 3.5, 9, 7)}, 1000);
 }
+
+const Texts kNozzle{{"Edit41", "57"}, {"Edit42", "3.5"}, {"Edit43", "100"}, {"Edit44", "20"}, {"Edit45", "54"}};
 
 TopoDS_Shape kernelNozzle()
 {
     const double D = 57, S = 3.5, L = 100, Lv = 20, Dv = 54;
-    const metal::Section profile{
-        {{0, D / 2 - S}, {0, D / 2}, {L - Lv, D / 2}, {L - Lv, Dv / 2}, {L, Dv / 2}, {L, D / 2 - S}, {0, D / 2 - S}}, {}};
-    return BRepPrimAPI_MakeRevol(kernelFace(profile), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0))).Shape();
+    return kernel::revolved(kernel::face({{0, D / 2 - S},
+                                          {0, D / 2},
+                                          {L - Lv, D / 2},
+                                          {L - Lv, Dv / 2},
+                                          {L, Dv / 2},
+                                          {L, D / 2 - S},
+                                          {0, D / 2 - S}}),
+                            kernel::xAxis());
 }
 
 void NozzleKernel(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kernelNozzle());
+    kernel::measure(state, pressVolume("Panel33", kNozzle, "BitBtn26"), kernelNozzle);
 }
 
 void NozzleWithSectionKernel(benchmark::State& state)
 {
-    for (auto _ : state) {
+    kernel::measure(state, pressVolume("Panel33", kNozzle, "BitBtn26", "BitBtn28"), [] {
         const TopoDS_Shape nozzle = kernelNozzle();
         const TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(), -300, 300, -300, 300).Face();
-        benchmark::DoNotOptimize(BRepAlgoAPI_Common(nozzle, plane).Shape());
-    }
+        return BRepAlgoAPI_Common(nozzle, plane).Shape();
+    });
 }
-
-// The console report, then each part's time over its kernel construction's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, kernel] : times_) {
-            const auto at = name.find("Kernel");
-            if (at == std::string::npos || name.find("_mean") != std::string::npos ||
-                name.find("_stddev") != std::string::npos || name.find("_cv") != std::string::npos)
-                continue;
-            const auto part = times_.find(name.substr(0, at) + name.substr(at + 6));
-            if (part != times_.end() && kernel > 0)
-                std::printf("%-36s %.2f of its kernel construction\n", part->first.c_str(), part->second / kernel);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
@@ -260,6 +253,5 @@ BENCHMARK(NozzleWithSectionKernel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter;
-    return bench::run(argc, argv, &reporter);
+    return bench::run(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "bench/panel_bench.h"
 
+#include "bench/kernel_bench.h"
+
 #include "acad/model.h"
 #include "acad/numbers.h"
 #include "app/shell/errorbox.h"
@@ -77,6 +79,19 @@ void drawPart(benchmark::State& state, CreatePanels create, const char* panelNam
     }
 }
 
+double drawnVolume(CreatePanels create, const char* panelName, const Texts& texts, const char* button,
+                   const char* secondButton, const std::vector<const char*>& switches)
+{
+    PanelBench bench(create);
+    bench.type(texts, panelName);
+    for (const char* radio : switches)
+        bench.check(radio, panelName);
+    bench.button(button, panelName)->click();
+    if (secondButton)
+        bench.button(secondButton, panelName)->click();
+    return kernel::drawingVolume(bench.ms());
+}
+
 int run(int argc, char** argv, benchmark::BenchmarkReporter* reporter)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -85,10 +100,8 @@ int run(int argc, char** argv, benchmark::BenchmarkReporter* reporter)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (reporter)
-        benchmark::RunSpecifiedBenchmarks(reporter);
-    else
-        benchmark::RunSpecifiedBenchmarks();
+    kernel::RatioReporter ratios;
+    benchmark::RunSpecifiedBenchmarks(reporter ? reporter : &ratios);
     benchmark::Shutdown();
     return 0;
 }

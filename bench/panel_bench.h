@@ -57,8 +57,14 @@ void drawPart(benchmark::State& state, CreatePanels create, const char* panelNam
               const char* button, const char* secondButton = nullptr,
               const std::vector<const char*>& switches = {});
 
+// The part drawn once through its panel, as drawPart draws it: the volume
+// of its solids (the area of its regions, for a drawing of sections).
+double drawnVolume(CreatePanels create, const char* panelName, const Texts& texts, const char* button,
+                   const char* secondButton = nullptr, const std::vector<const char*>& switches = {});
+
 // Runs the benchmarks named on the command line under a headless
-// application; the reporter, when given, writes the results.
+// application; the reporter, when given, writes the results, otherwise the
+// console's report with each part's time over its kernel construction's.
 int run(int argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr);
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // also with their "2D" section, the square flange's drawing by itself).
 #include "parts/pipes/pipes_panels.h"
 
+#include "bench/kernel_bench.h"
 #include "bench/panel_bench.h"
 
 #include "acad/fields.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +195,135 @@ void PipeCoupling24Ribs(benchmark::State& state)
 
 BENCHMARK(PipeCoupling4Ribs)->Unit(benchmark::kMillisecond);
 BENCHMARK(PipeCoupling24Ribs)->Unit(benchmark::kMillisecond);
+
+// The bare kernel constructions of the flat flange and the pipe coupling:
+// the solids each press makes, placed as it places them, joined in one run
+// of the kernel.
+namespace {
+
+constexpr double pi = kernel::pi;
+
+const Texts kFlange24{{"Edit91", "950"}, {"Edit92", "30"},  {"Edit93", "24"},   {"Edit94", "33"},
+                      {"Edit95", "820"}, {"Edit96", "10"},  {"Edit97", "850"},  {"Edit98", "1015"},
+                      {"Edit99", "3"},   {"Edit100", "4"},  {"Edit101", "2"}};
+
+// The flange's ring revolved about the X axis, and n chamfered holes, the
+// hole made once and its copies turned about the axis.
+TopoDS_Shape kernelFlatFlange(double D1, double b, int n, double d, double dv, double h, double D2, double D,
+                              double z, double s, double fh)
+{
+    const TopoDS_Shape ring = kernel::revolved(kernel::face({{s, dv / 2},
+                                                             {0, dv / 2 + s},
+                                                             {0, D / 2 - z},
+                                                             {z, D / 2},
+                                                             {b - z, D / 2},
+                                                             {b, D / 2 - z},
+                                                             {b, D2 / 2 + h},
+                                                             {b + h, D2 / 2},
+                                                             {b + h, dv / 2 + s},
+                                                             {b + h - s, dv / 2},
+                                                             {s, dv / 2}}),
+                                               kernel::xAxis());
+    const TopoDS_Shape hole = kernel::placed(
+        kernel::revolved(
+            kernel::face({{0, 0}, {0, d / 2 + fh}, {fh, d / 2}, {b - fh, d / 2}, {b, d / 2 + fh}, {b, 0}, {0, 0}}),
+            kernel::xAxis()),
+        kernel::shift(0, D1 / 2, 0));
+    kernel::Shapes holes;
+    for (int k = 0; k < n; ++k)
+        holes.push_back(kernel::placed(hole, kernel::turn(kernel::xAxis(), -2 * pi * k / n)));
+    return kernel::cut(ring, holes);
+}
+
+void FlatFlange24HolesKernel(benchmark::State& state)
+{
+    kernel::measure(state, bench::drawnVolume(&pipes::createPanels, "Panel57", kFlange24, "BitBtn52"),
+                    [] { return kernelFlatFlange(950, 30, 24, 33, 820, 10, 850, 1015, 3, 4, 2); });
+}
+
+const Texts kCoupling24{{"Edit371", "200"}, {"Edit372", "8"},  {"Edit373", "160"}, {"Edit374", "5"},
+                        {"Edit375", "10"},  {"Edit376", "20"}, {"Edit377", "260"}, {"Edit378", "6"},
+                        {"Edit379", "3"},   {"Edit380", "3"},  {"Edit381", "30"},  {"Edit382", "100"},
+                        {"Edit383", "5"},   {"Edit384", "24"}};
+
+double tangent(double angle)
+{
+    return std::sin(angle) / std::cos(angle);
+}
+
+// The coupling of bore D, wall f, length L with its beads (R2, R3), and N
+// ribs of root chord h over D1, tip roundings R5, root fillets R6, flank
+// angle alfa (degrees), length L3 from L2, their outer end corners rounded
+// by R4: the body about the Z axis and the rib, the section extruded along
+// Z less its two corner cutters, turned into each of its places.
+TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, double h, double D1, double R4,
+                            double R5, double R6, double alfaDegrees, double L3, double L2, int N)
+{
+    const double theta = std::atan(R2 / std::sqrt(R3 * R3 - R2 * R2)), c = D / 2 + f;
+    const TopoDS_Shape body = kernel::placed(
+        kernel::revolved(kernel::face({{D / 2, 0},
+                                       {c, 0},
+                                       {c + R3 * std::sin(theta), R3 + R3 * std::cos(theta)},
+                                       {c, R3 + (R3 + R2) * std::cos(theta)},
+                                       {c, L - (R3 + (R3 + R2) * std::cos(theta))},
+                                       {c + R3 * std::sin(theta), L - (R3 + R3 * std::cos(theta))},
+                                       {c, L},
+                                       {D / 2, L},
+                                       {D / 2, 0}},
+                                      {{1, tangent((pi - theta) / 4)},
+                                       {2, -tangent((pi / 2 - theta) / 4)},
+                                       {4, -tangent((pi / 2 - theta) / 4)},
+                                       {5, tangent((pi - theta) / 4)}}),
+                         kernel::yAxis()),
+        kernel::turn(kernel::xAxis(), pi / 2));
+
+    const double alfa = alfaDegrees * pi / 180, rho = D / 2 + f;
+    const double phi = std::atan((h / 2) / std::sqrt(rho * rho - (h / 2) * (h / 2)));
+    const double x0 = rho * std::cos(phi), y0 = rho * std::sin(phi);
+    const double x1 = (rho + R6) * std::cos(phi) - R6 * std::sin(alfa);
+    const double y1 = (rho + R6) * std::sin(phi) - R6 * std::cos(alfa);
+    const double W = 2 * (y1 - (D1 / 2 - x1) * std::sin(alfa) / std::cos(alfa));
+    const double x2 = D1 / 2 - R5 + R5 * std::sin(alfa);
+    const double y2 = W / 2 + R5 * (1 - std::sin(alfa)) * std::sin(alfa) / std::cos(alfa) + R5 * (1 - std::cos(alfa));
+    const double y3 = y2 - R5 * std::cos(alfa);
+    const double root = tangent((pi / 2 - alfa - phi) / 4), tip = -tangent((pi / 2 - alfa) / 4);
+    const TopoDS_Shape rib = kernel::placed(
+        kernel::prism(kernel::face({{x0, y0}, {x1, y1}, {x2, y2}, {D1 / 2, y3}, {D1 / 2, -y3}, {x2, -y2}, {x1, -y1},
+                                    {x0, -y0}, {x0, y0}},
+                                   {{0, root}, {2, tip}, {4, tip}, {6, root}}),
+                      L3),
+        kernel::shift(0, 0, L2));
+    const gp_Trsf upright = kernel::turn(kernel::xAxis(), pi / 2);
+    const TopoDS_Shape upper = kernel::placed(
+        kernel::prism(kernel::face({{D1 / 2, L2 + L3 - R4}, {D1 / 2 - R4, L2 + L3}, {D1 / 2, L2 + L3},
+                                    {D1 / 2, L2 + L3 - R4}},
+                                   {{0, tangent(pi / 8)}}),
+                      L3),
+        kernel::shift(0, L3 / 2, 0) * upright);
+    const TopoDS_Shape lower = kernel::placed(
+        kernel::prism(kernel::face({{D1 / 2, -(L2 - R4)}, {D1 / 2 - R4, -L2}, {D1 / 2, -L2}, {D1 / 2, -(L2 - R4)}},
+                                   {{0, -tangent(pi / 8)}}),
+                      L3),
+        kernel::shift(0, L3 / 2, 2 * L2) * upright);
+
+    // The rib is the same at every place: cut once, it is placed N times.
+    const TopoDS_Shape roundedRib = kernel::cut(rib, {upper, lower});
+    kernel::Shapes solids{body};
+    for (int i = 1; i <= N; ++i)
+        solids.push_back(kernel::placed(roundedRib, kernel::turn(kernel::zAxis(), i * 2 * pi / N)));
+    return kernel::fuse(solids);
+}
+
+void PipeCoupling24RibsKernel(benchmark::State& state)
+{
+    kernel::measure(state, bench::drawnVolume(&pipes::createPanels, "Panel89", kCoupling24, "BitBtn92"),
+                    [] { return kernelCoupling(200, 8, 160, 5, 10, 20, 260, 6, 3, 3, 5, 100, 30, 24); });
+}
+
+} // namespace
+
+BENCHMARK(FlatFlange24HolesKernel)->Unit(benchmark::kMillisecond);
+BENCHMARK(PipeCoupling24RibsKernel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -3,6 +3,7 @@
 // seal; the cuff with its spring and insert; the face seal's section).
 #include "parts/seals/seal_panels.h"
 
+#include "bench/kernel_bench.h"
 #include "bench/panel_bench.h"
 
 #include "acad/fields.h"
@@ -17,8 +18,16 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Ax2.hxx>
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -152,6 +161,106 @@ BENCHMARK(ClampTypeIII)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClampTypeI)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClampBlankTypeII)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClampBlankTypeI)->Unit(benchmark::kMillisecond);
+
+// The bare kernel construction of the shaft cuff: the body revolved about
+// the X axis, the spring's groove, the hollow spring, the insert's cavity
+// and the insert, joined as the press joins them in one run of the kernel.
+namespace {
+
+constexpr double pi = kernel::pi;
+
+double bulgeOf(double quarterAngle)
+{
+    return std::sin(quarterAngle) / std::cos(quarterAngle);
+}
+
+// The section's points as fractions of h and of the wall (D − d)/2, as the
+// panel draws them.
+struct Proportion {
+    double p, q;
+};
+const std::vector<Proportion> kBody{
+    {0.5, 0.3109},    {0.5, 0.1332},    {0.7186, 0},      {0.9372, 0.2186}, {0.9372, 0.4857}, {0.8041, 0.4857},
+    {0.6173, 0.377},  {0.3381, 0.5356}, {0.3128, 0.5791}, {0.3128, 0.7},    {0.3628, 0.75},   {1, 0.75},
+    {1, 1},           {0.2074, 1},      {0, 0.7926},      {0, 0.7676},      {0.0628, 0.7676}, {0.0628, 0.6511},
+    {0, 0.6511},      {0, 0.6261},      {0.0628, 0.5633}, {0.5, 0.3109}};
+const std::vector<Proportion> kCavity{{0.147, 0.695},  {0.147, 0.823},  {0.2374, 0.917},
+                                      {0.85, 0.917},   {0.85, 0.834},   {0.2374, 0.834},
+                                      {0.228, 0.825},  {0.228, 0.695},  {0.147, 0.695}};
+const std::vector<Proportion> kInsert{{0.1478, 0.6958}, {0.1478, 0.823}, {0.2374, 0.916},
+                                      {0.8492, 0.916},  {0.8492, 0.835}, {0.2374, 0.835},
+                                      {0.2278, 0.825},  {0.2278, 0.6958}, {0.1478, 0.6958}};
+constexpr double kSpringX = 0.6791, kSpringQ = 0.4857;
+constexpr double kGrooveTube = 0.126, kSpringTube = 0.125, kSpringBore = 0.0678;
+
+std::vector<acad::XY> scaled(const std::vector<Proportion>& points, double D, double d, double h)
+{
+    std::vector<acad::XY> xy;
+    for (const Proportion& pt : points)
+        xy.push_back({pt.p * h, d / 2 + pt.q * (D - d) / 2});
+    return xy;
+}
+
+TopoDS_Shape kernelCuff(double D, double d, double h)
+{
+    const double bq = bulgeOf(pi / 8), bu = bulgeOf(0.5218822442789625);
+    const TopoDS_Shape body = kernel::revolved(
+        kernel::face(scaled(kBody, D, d, h), {{4, bulgeOf(pi / 4)}, {5, -bu}, {7, -bu}, {9, -bq}}), kernel::xAxis());
+    const gp_Ax2 springAxis(gp_Pnt(kSpringX * h, 0, 0), gp_Dir(1, 0, 0));
+    const double Rs = d / 2 + kSpringQ * (D - d) / 2;
+    const std::vector<acad::Bulge> insertBulges{{1, -bq}, {5, bq}};
+    kernel::Solids solids;
+    const kernel::Term cuff = solids.add(body);
+    const kernel::Term groove = solids.add(BRepPrimAPI_MakeTorus(springAxis, Rs, kGrooveTube * h).Shape());
+    const kernel::Term spring = solids.add(BRepPrimAPI_MakeTorus(springAxis, Rs, kSpringTube * h).Shape());
+    const kernel::Term springBore = solids.add(BRepPrimAPI_MakeTorus(springAxis, Rs, kSpringBore * h).Shape());
+    const kernel::Term cavity =
+        solids.add(kernel::revolved(kernel::face(scaled(kCavity, D, d, h), insertBulges), kernel::xAxis()));
+    const kernel::Term insert =
+        solids.add(kernel::revolved(kernel::face(scaled(kInsert, D, d, h), insertBulges), kernel::xAxis()));
+    return kernel::evaluate(solids, (((cuff - groove) | (spring - springBore)) - cavity) | insert);
+}
+
+// The same cuff, a solid of revolution about the X axis, as its section:
+// the same expression over the regions of the half plane, one run of the
+// kernel in the plane, the result revolved once.
+TopoDS_Shape kernelCuffRevolved(double D, double d, double h)
+{
+    const double bq = bulgeOf(pi / 8), bu = bulgeOf(0.5218822442789625);
+    const double Rs = d / 2 + kSpringQ * (D - d) / 2;
+    const auto disc = [&](double radius) {
+        const gp_Circ circle(gp_Ax2(gp_Pnt(kSpringX * h, Rs, 0), gp_Dir(0, 0, 1)), radius);
+        return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire()).Face();
+    };
+    const std::vector<acad::Bulge> insertBulges{{1, -bq}, {5, bq}};
+    kernel::Solids regions;
+    const kernel::Term cuff =
+        regions.add(kernel::face(scaled(kBody, D, d, h), {{4, bulgeOf(pi / 4)}, {5, -bu}, {7, -bu}, {9, -bq}}));
+    const kernel::Term groove = regions.add(disc(kGrooveTube * h));
+    const kernel::Term spring = regions.add(disc(kSpringTube * h));
+    const kernel::Term springBore = regions.add(disc(kSpringBore * h));
+    const kernel::Term cavity = regions.add(kernel::face(scaled(kCavity, D, d, h), insertBulges));
+    const kernel::Term insert = regions.add(kernel::face(scaled(kInsert, D, d, h), insertBulges));
+    return kernel::revolved(
+        kernel::evaluate(regions, (((cuff - groove) | (spring - springBore)) - cavity) | insert), kernel::xAxis());
+}
+
+void ShaftCuffKernel(benchmark::State& state)
+{
+    kernel::measure(state, bench::drawnVolume(&seals::createPanels, "Panel68", kCuff, "BitBtn63"),
+                    [] { return kernelCuff(40, 20, 10); });
+}
+
+void ShaftCuffKernelRevolved(benchmark::State& state)
+{
+    kernel::measure(state, bench::drawnVolume(&seals::createPanels, "Panel68", kCuff, "BitBtn63"),
+                    [] { return kernelCuffRevolved(40, 20, 10); });
+}
+
+} // namespace
+
+BENCHMARK(ShaftCuffKernel)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShaftCuffKernelRevolved)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,7 @@
 #include "parts/transmissions/coupling_elements.h"
 
 #include "bench/panel_bench.h"
+#include "bench/vbelt_wizard.h"
 
 #include "acad/fields.h"
 #include "acad/interfaces.h"
@@ -28,21 +29,7 @@
 
 namespace {
 
-// The wizard with the worked example's inputs typed and every step pressed once.
-class Wizard : public bench::PanelBench {
-public:
-    Wizard() : PanelBench(&transmissions::createPanels)
-    {
-        type({{"Edit459", "5.5"}, {"Edit460", "1440"}, {"Edit461", "2"}, {"Edit467", "40"}, {"Edit470", "125"},
-              {"Edit471", "250"}, {"Edit474", "0.01"}, {"Edit482", "1250"}, {"Edit488", "0.8"}, {"Edit491", "0.95"},
-              {"Edit495", "3"}, {"Edit498", "1250"}, {"Edit503", "0.2"}, {"Edit511", "38"}});
-        for (const char* b : {"BitBtn103", "BitBtn104", "BitBtn105", "BitBtn106", "BitBtn107"})
-            button(b)->click();
-        check("RadioButton46");
-        for (const char* b : {"BitBtn108", "BitBtn109", "BitBtn110", "BitBtn111"})
-            button(b)->click();
-    }
-};
+using bench::Wizard;
 
 const char* const kEquals[] = {"BitBtn103", "BitBtn104", "BitBtn105", "BitBtn106", "BitBtn107",
                                "BitBtn108", "BitBtn109", "BitBtn110", "BitBtn111"};

@@ -117,6 +117,8 @@ DrawingWindow::~DrawingWindow()
     document_->removeListener(listener_);
     // The presentations go before the viewer they are shown in.
     guarded("закрытие окна", [&] {
+        if (shown_.empty())
+            return;
         const Handle(AIS_InteractiveContext)& context = viewport_->context();
         for (auto& [serial, shown] : shown_)
             if (!context.IsNull() && !shown->object.IsNull())
@@ -235,7 +237,7 @@ void DrawingWindow::refresh()
     if (shown_.empty()) {
         // Content that appears in an empty window again is fitted again.
         fitted_ = false;
-    } else if ((!fitted_ || !viewport_->shows(changed)) && viewport_->view()) {
+    } else if ((!fitted_ || !viewport_->shows(changed)) && viewport_->ensureView()) {
         // New or changed entities out of sight: show the whole drawing.
         // What appears in an empty window is seen as it is drawn: a drawing
         // that lies flat in the XY plane (2D entities only) from above,
@@ -252,7 +254,10 @@ void DrawingWindow::refresh()
 
 void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
 {
-    const Handle(AIS_InteractiveContext)& context = viewport_->context();
+    // An empty drawing needs no viewer yet (starting it takes a while).
+    Handle(AIS_InteractiveContext) context;
+    if (!shown_.empty() || !document_->entities().empty())
+        context = viewport_->context();
     std::unordered_map<uint64_t, std::unique_ptr<Shown>> next;
     std::vector<std::pair<const Entity*, Shown*>> fresh;
     // The boxes of the bodies so far, in the drawing's order.

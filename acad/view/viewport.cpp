@@ -40,6 +40,19 @@ Viewport::Viewport(QWidget* parent) : QWidget(parent)
     setPalette(p);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
+    // OpenCASCADE draws into the native window itself; Qt must not paint over it.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    graphics_ = Graphics::Pending;
+}
+
+bool Viewport::ensureViewer()
+{
+    if (graphics_ != Graphics::Pending)
+        return !context_.IsNull();
+    graphics_ = Graphics::Started;
     guarded("запуск графики", [&] {
         // Share the X11 connection of Qt when it offers it.
         Aspect_XDisplay* x = nullptr;
@@ -64,13 +77,19 @@ Viewport::Viewport(QWidget* parent) : QWidget(parent)
         viewer_ = viewer;
         context_ = context;
     });
-    if (context_.IsNull())
-        return;
-    // OpenCASCADE draws into the native window itself; Qt must not paint over it.
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_NativeWindow);
-    setAttribute(Qt::WA_PaintOnScreen);
-    setAttribute(Qt::WA_NoSystemBackground);
+    if (!context_.IsNull())
+        return true;
+    // Without OpenGL the widget paints its own background.
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    setAutoFillBackground(true);
+    return false;
+}
+
+const Handle(AIS_InteractiveContext)& Viewport::context()
+{
+    ensureViewer();
+    return context_;
 }
 
 Viewport::~Viewport()
@@ -92,7 +111,7 @@ bool Viewport::ensureView()
 {
     if (!view_.IsNull())
         return true;
-    if (viewer_.IsNull())
+    if (!ensureViewer())
         return false;
     Handle(V3d_View) view;
     guarded("окно вида", [&] {
@@ -241,12 +260,6 @@ void Viewport::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!view_.IsNull())
         guarded("размер вида", [&] { view_->MustBeResized(); });
-}
-
-void Viewport::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    ensureView();
 }
 
 void Viewport::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,10 @@
 // wheel zooms about the point under the cursor. On a platform without X11
 // (a headless run) the widget stays empty and context() is null; what the
 // window puts into the scene is then simply not drawn.
+//
+// OpenGL and the viewer start when first needed (the first entity shown,
+// the first paint): starting them loads the X server's OpenGL driver, which
+// would otherwise hold up the program's start.
 #include <AIS_InteractiveContext.hxx>
 #include <Aspect_DisplayConnection.hxx>
 #include <OpenGl_GraphicDriver.hxx>
@@ -25,12 +29,14 @@ public:
     explicit Viewport(QWidget* parent = nullptr);
     ~Viewport() override;
 
-    // The scene's context; null when this platform draws nothing.
-    const Handle(AIS_InteractiveContext)& context() const { return context_; }
+    // The scene's context, started on first use; null when this platform
+    // draws nothing.
+    const Handle(AIS_InteractiveContext)& context();
     // The view; null until the widget's native window exists.
     const Handle(V3d_View)& view() const { return view_; }
 
-    // Makes the view when the widget has a native window; true when there is one.
+    // Makes the view (and first the viewer) when the widget has a native
+    // window; true when there is one.
     bool ensureView();
 
     void redraw();
@@ -54,7 +60,6 @@ protected:
     QPaintEngine* paintEngine() const override { return nullptr; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,7 +68,11 @@ protected:
 private:
     enum class Drag { None, Orbit, Pan };
     QPoint devicePixel(const QPointF& p) const;
+    // Starts OpenGL and the viewer once, on X11; true when they run.
+    bool ensureViewer();
 
+    enum class Graphics { None, Pending, Started };
+    Graphics graphics_ = Graphics::None;
     Handle(Aspect_DisplayConnection) display_;
     Handle(OpenGl_GraphicDriver) driver_;
     Handle(V3d_Viewer) viewer_;

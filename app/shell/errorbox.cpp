@@ -5,6 +5,7 @@
 #include "app/shell/press_texts.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 
 namespace shell {
@@ -38,11 +39,28 @@ void setErrorBoxCapture(std::function<void(const QString& text)> c)
     capture() = std::move(c);
 }
 
+namespace {
+// The wait cursor over every window while a procedure runs; the event loop
+// stands still meanwhile, so the cursor is all the user sees of the work.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+} // namespace
+
 bool runProcedure(const std::function<void()>& procedure)
 {
     keepTextsForPresses();
     bool failed = false;
-    const QString message = acad::runProcedure(procedure, &failed);
+    QString message;
+    {
+        const WaitCursor wait;
+        message = acad::runProcedure(procedure, &failed);
+    }
+    // The error box waits for the user with the usual cursor.
     if (failed)
         showErrorBox(message);
     return !failed;

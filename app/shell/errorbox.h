@@ -19,8 +19,9 @@ void showErrorBox(const QString& message);
 // shows them again.
 void setErrorBoxCapture(std::function<void(const QString& text)> capture);
 
-// Runs a procedure of a button or menu item; a failure shows the error box.
-// Returns false when the procedure failed.
+// Runs a procedure of a button or menu item under the wait cursor; a
+// failure shows the error box after the cursor is back. Returns false when
+// the procedure failed.
 bool runProcedure(const std::function<void()>& procedure);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -65,4 +66,33 @@ TEST_F(WindowTest, ErrorBoxShowsTheMessageUnderTheApplicationTitle)
     EXPECT_EQ(title, QStringLiteral("ТОРВИЛ 10-2011"));
     EXPECT_EQ(text, QStringLiteral("'' is not a valid floating point value."));
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+// A press runs under the wait cursor, the same for a long one and a short
+// one; a press that fails shows its error box with the usual cursor again.
+TEST_F(WindowTest, APressRunsUnderTheWaitCursorAndItsErrorBoxAfterIt)
+{
+    form();
+    const QCursor* during = nullptr;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    EXPECT_TRUE(shell::runProcedure([&] {
+        during = QApplication::overrideCursor();
+        shape = during ? during->shape() : Qt::ArrowCursor;
+    }));
+    ASSERT_NE(during, nullptr);
+    EXPECT_EQ(shape, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The metric thread's "3D" with its edits empty: the conversion error.
+    bool cursorAtBox = true;
+    shell::setErrorBoxCapture([&](const QString& text) {
+        boxes << text;
+        cursorAtBox = QApplication::overrideCursor() != nullptr;
+    });
+    press("SpeedButton24");
+    press("BitBtn39");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front(), QStringLiteral("'' is not a valid floating point value."));
+    EXPECT_FALSE(cursorAtBox);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

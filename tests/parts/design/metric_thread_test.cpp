@@ -129,7 +129,8 @@ namespace {
 
 // The entities a press makes, read from the serial numbers the drawing gives
 // them: the profile's polyline and region, a path and a solid for every
-// sweep, and a polyline, region and solid for each trimming cylinder.
+// sweep (the seed and one for each turn), and a polyline, region and solid
+// for each trimming cylinder.
 int sweepsMade(int made)
 {
     return (made - 2 - 2 * 3) / 2;
@@ -157,7 +158,7 @@ TEST_F(MetricThread, TurnsWhileThreePitchesAndLExceedTheTurnsLength)
         const uint64_t before = serial();
         press("Panel48", "BitBtn39");
         const int made = static_cast<int>(serial() - before - 1);
-        EXPECT_EQ(sweepsMade(made), 1 + 36 * c.turns);
+        EXPECT_EQ(sweepsMade(made), 1 + c.turns);
         acad::IAcad3DSolid s = onlyPart(1);
         EXPECT_NEAR(s.Volume(), boltVolume(8, 1, c.L), 1e-4 * s.Volume());
         clearDrawing();
@@ -197,7 +198,7 @@ TEST_F(MetricThread, BadInputIsRefusedBeforeAnythingIsDrawn)
     const QString pitch = QStringLiteral("Шаг резьбы Р должен быть больше нуля.");
     const QString sizes = QStringLiteral("Диаметр D и длина резьбы L должны быть больше нуля.");
     const QString small = QStringLiteral("Диаметр D слишком мал для шага резьбы Р.");
-    const QString tooLong = QStringLiteral("Длина резьбы L больше 300 шагов Р: столько витков не строится.");
+    const QString tooLong = QStringLiteral("Длина резьбы L больше 1000 шагов Р: столько витков не строится.");
     const struct {
         QString D, P, L, message;
     } cases[] = {
@@ -210,8 +211,8 @@ TEST_F(MetricThread, BadInputIsRefusedBeforeAnythingIsDrawn)
         // The root radius D/2 - 7H/8 must stay above the axis: D > 7H/4.
         {num(10), num(10), num(10), small},
         {num(1.5), num(1), num(15), small},
-        // 300 pitches at most; a huge L would turn for hours.
-        {num(10), num(1.5), num(450.0001), tooLong},
+        // 1000 pitches at most; a huge L would turn for days.
+        {num(10), num(1.5), num(1500.0001), tooLong},
         {num(10), num(1.5), "99999999999999999999", tooLong},
         {num(10), num(1.5), "", notAFloat("")},
         {"M10", num(1.5), num(15), notAFloat("M10")},
