@@ -73,7 +73,6 @@ bool sweepsApart(const Gathered& g)
 // A cut job done by a worker, for the caller to wait for.
 SolidPiece cutElsewhere(const SolidPiece& receiver, const std::vector<SolidPiece>& tools)
 {
-    if (getenv("TORVIL_CUT_HERE")) return geom::cutAll(receiver, tools);
     geom::Job job;
     job.kind = geom::Job::Kind::Cut;
     job.pieces.push_back(receiver);

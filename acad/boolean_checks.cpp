@@ -286,11 +286,8 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
             largest = std::max(largest, v);
             total += v;
         }
-    if (volume < largest * (1 - 1e-7) || volume > total * (1 + 1e-7)) {
-        if (getenv("TORVIL_DEBUG")) { fprintf(stderr, "verify: volume %.12g largest %.12g total %.12g\n", volume, largest, total);
-            for (const auto* list : {&arguments, &tools}) for (const SolidPiece* p : *list) fprintf(stderr, "  piece cached %g actual %g\n", p->volume, volumeOf(p->shape)); }
+    if (volume < largest * (1 - 1e-7) || volume > total * (1 + 1e-7))
         modelingError("объединение: объем не сходится");
-    }
 }
 
 double volumeOf(const TopoDS_Shape& shape)
@@ -350,18 +347,26 @@ double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
 // many pieces at once, has been seen to drop some of them whole.
 bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& pieces)
 {
+    // Points on a 3 by 3 grid over each face: the kernel has been seen to
+    // lose a third of a cone among seventeen pieces with the middle of
+    // every face still inside.
+    constexpr int n = 4;
     BRepClass3d_SolidClassifier inside(shape);
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
             const TopoDS_Face& face = TopoDS::Face(e.Current());
             double u0, u1, v0, v1;
             BRepTools::UVBounds(face, u0, u1, v0, v1);
-            const gp_Pnt2d uv((u0 + u1) / 2, (v0 + v1) / 2);
-            if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
-                continue;
-            inside.Perform(BRepAdaptor_Surface(face, false).Value(uv.X(), uv.Y()), 10 * Precision::Confusion());
-            if (inside.State() == TopAbs_OUT)
-                return false;
+            const BRepAdaptor_Surface surface(face, false);
+            for (int i = 1; i < n; ++i)
+                for (int j = 1; j < n; ++j) {
+                    const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
+                    if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
+                        continue;
+                    inside.Perform(surface.Value(uv.X(), uv.Y()), 10 * Precision::Confusion());
+                    if (inside.State() == TopAbs_OUT)
+                        return false;
+                }
         }
     return true;
 }

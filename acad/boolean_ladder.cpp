@@ -184,8 +184,7 @@ SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments,
             SolidPiece r = runOnce(op, arguments, tools, 0.0);
             verify(op, r, arguments, tools, check);
             return r;
-        } catch (const EOleException& e) {
-            if (getenv("TORVIL_DEBUG")) fprintf(stderr, "exact %s failed: %s\n", opName(op), e.what());
+        } catch (const EOleException&) {
         }
         try {
             SolidPiece r = runOnce(op, arguments, tools, 1e-7 * std::max(extent, 1.0));

@@ -36,7 +36,6 @@ SolidPiece cutOne(const SolidPiece& receiver, const SolidPiece& tool)
     if (std::optional<SolidPiece> holed = cutPrism(receiver, tool))
         return std::move(*holed);
     SolidPiece r = run(Op::Cut, {&receiver}, {&tool});
-    if (getenv("TORVIL_DEBUG")) { Bnd_Box b = boxOf(receiver.shape); double x0,y0,z0,x1,y1,z1; b.Get(x0,y0,z0,x1,y1,z1); fprintf(stderr, "cutOne: receiver %.12g (%g %g %g / %g %g %g) tool %.12g result %.12g\n", volumeOf(receiver.shape), x0,y0,z0,x1,y1,z1, volumeOf(tool.shape), volumeOf(r.shape)); }
     if (solidCount(r.shape) == 0)
         nothingLeft();
     // A kernel may hand the receiver back unchanged although the tool cuts

@@ -4,6 +4,7 @@
 #include "acad/boolean.h"
 #include "acad/errors.h"
 #include "acad/piece_io.h"
+#include "acad/press.h"
 #include "acad/workers.h"
 
 #include <Standard_Failure.hxx>
@@ -22,6 +23,7 @@ SolidPiece JobResult::take()
     case Failure::Refused: throw EOleException(message, code);
     case Failure::Kernel: throw Standard_Failure(message.c_str());
     case Failure::Memory: throw std::bad_alloc();
+    case Failure::Stopped: throw PressStopped();
     case Failure::Other: break;
     }
     throw std::runtime_error(message);

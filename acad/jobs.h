@@ -25,14 +25,15 @@ struct Job {
 
 // The piece made, or the failure as the job's own code threw it.
 struct JobResult {
-    enum class Failure : uint8_t { None, Refused, Kernel, Memory, Other };
+    enum class Failure : uint8_t { None, Refused, Kernel, Memory, Other, Stopped };
     Failure failure = Failure::None;
     std::string message;
     uint32_t code = 0;
     SolidPiece piece;
 
     // The piece; a failure is thrown again as it was thrown first
-    // (EOleException, Standard_Failure, std::bad_alloc, std::runtime_error).
+    // (EOleException, Standard_Failure, std::bad_alloc, std::runtime_error),
+    // a job stopped by its user as PressStopped.
     SolidPiece take();
 };
 

@@ -3,6 +3,7 @@
 #include "acad/press.h"
 
 #include "acad/model.h"
+#include "acad/workers.h"
 
 #include <map>
 
@@ -98,6 +99,7 @@ Run::Run()
         restores_.push_back(capture());
     state() = State{};
     state().running = true;
+    geom::workers::resume();
 }
 
 Run::~Run()

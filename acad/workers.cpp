@@ -4,6 +4,7 @@
 
 #include "acad/errors.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,10 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 extern char** environ;
@@ -156,14 +154,16 @@ void endProcess(Process& p)
     p = {};
 }
 
-JobResult stopped()
+JobResult stoppedResult()
 {
     JobResult r;
-    r.failure = JobResult::Failure::Refused;
-    r.code = kErrModeling;
-    r.message = "Ошибка моделирования: построение прервано";
+    r.failure = JobResult::Failure::Stopped;
     return r;
 }
+
+// Set from a stop until the next press begins: jobs asked for meanwhile
+// are stopped at once.
+std::atomic<bool> stopping{false};
 
 JobResult lost()
 {
@@ -189,13 +189,6 @@ public:
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_};
-        if (const char* dump = getenv("TORVIL_DUMP_JOBS")) {
-            static int counter = 0;
-            std::string name = std::string(dump) + "/" + std::to_string(counter++) + "-" + std::to_string(int(job.kind)) + ".job";
-            FILE* f = fopen(name.c_str(), "wb");
-            uint64_t n = w.job.size();
-            fwrite(&n, 8, 1, f); fwrite(w.job.data(), 1, n, f); fclose(f);
-        }
         std::future<JobResult> f = w.promise.get_future();
         queue_.push_back(std::move(w));
         lock.unlock();
@@ -228,7 +221,7 @@ public:
                     ::kill(p.pid, SIGKILL);
         }
         for (Waiting& w : dropped)
-            w.promise.set_value(stopped());
+            w.promise.set_value(stoppedResult());
     }
 
     int capacity() const { return int(count_); }
@@ -240,7 +233,7 @@ private:
         uint64_t generation;
     };
 
-    Pool() : count_(std::min(kMostWorkers, std::max(1U, std::thread::hardware_concurrency()))) { if (getenv("TORVIL_NO_WORKERS")) enabled_ = false; }
+    Pool() : count_(std::min(kMostWorkers, std::max(1U, std::thread::hardware_concurrency()))) {}
 
     void findProgram()
     {
@@ -295,7 +288,7 @@ private:
         {
             std::lock_guard lock(m_);
             if (w.generation != generation_)
-                return stopped();
+                return stoppedResult();
             if (processes_[slot].pid <= 0)
                 processes_[slot] = spawn(path_);
             p = processes_[slot];
@@ -312,7 +305,7 @@ private:
         // The worker ended: stopped on purpose, or it failed.
         std::lock_guard lock(m_);
         endProcess(processes_[slot]);
-        return w.generation != generation_ ? stopped() : lost();
+        return w.generation != generation_ ? stoppedResult() : lost();
     }
 
     std::mutex m_;
@@ -333,6 +326,11 @@ bool inside = false;
 
 std::future<JobResult> submit(Job job)
 {
+    if (stopping) {
+        std::promise<JobResult> p;
+        p.set_value(stoppedResult());
+        return p.get_future();
+    }
     // A job's own parts are done where the job is done: a worker or a
     // helper thread never waits for another.
     if (inside || onHelper)
@@ -367,8 +365,19 @@ bool insideWorker()
 
 void stopAll()
 {
+    stopping = true;
     if (!inside)
         Pool::instance().stopAll();
+}
+
+void resume()
+{
+    stopping = false;
+}
+
+bool stopped()
+{
+    return stopping;
 }
 
 int serve(int fd)
@@ -377,16 +386,8 @@ int serve(int fd)
     while (receiveFrame(fd, bytes)) {
         JobResult r;
         try {
-            auto t0 = std::chrono::steady_clock::now();
             Job job = decodeJob(bytes);
-            auto t1 = std::chrono::steady_clock::now();
-            const double c1 = double(clock()) / CLOCKS_PER_SEC;
             r = perform(job);
-            const double c2 = double(clock()) / CLOCKS_PER_SEC;
-            auto t2 = std::chrono::steady_clock::now();
-            if (getenv("TORVIL_TIME_JOBS"))
-                fprintf(stderr, "[worker %d] kind %d pieces %zu decode %.2f perform %.2f cpu %.2f\n", getpid(), int(job.kind), job.pieces.size(),
-                        std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(t2 - t1).count(), c2 - c1);
         } catch (const std::bad_alloc&) {
             r.failure = JobResult::Failure::Memory;
         } catch (const std::exception& e) {

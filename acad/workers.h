@@ -27,9 +27,13 @@ void setEnabled(bool enabled);
 void setInsideWorker();
 bool insideWorker();
 
-// Ends every job under way or waiting: their results say they were
-// stopped. Workers start again when next needed.
+// Ends every job under way or waiting, and every job asked for until
+// resume: their results say they were stopped (PressStopped). Workers
+// start again when next needed.
 void stopAll();
+void resume();
+// Whether jobs are being stopped.
+bool stopped();
 
 // The worker program's side: reads jobs from the descriptor and answers
 // each until the other end closes it. Returns the process's exit code.
