@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     app::installQtTranslations(application);
     // The drawing window shows when the drawing program is made visible.
     acad::view::install();
-    app::TForm1 Form1;
+    // The window shows first; its panels are made right after.
+    app::TForm1 Form1(app::partFamilies(), nullptr, app::TForm1::Panels::AfterFirstPaint);
     Form1.show();
     return application.exec();
 }
