@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <optional>
 
 namespace acad {
 
@@ -36,16 +37,10 @@ struct Gathered {
     std::vector<uint64_t> operations;
 };
 
-// The union of the gathered pieces; when the kernel refuses them many at a
-// time, one at a time in their order, to name the union that fails.
-SolidPiece united(Gathered& g)
+// The gathered pieces united one at a time in their order, to name the
+// union that fails.
+SolidPiece oneByOne(Gathered& g)
 {
-    if (g.pieces.size() == 1)
-        return g.pieces.front();
-    try {
-        return geom::fuseAll(g.pieces);
-    } catch (const EOleException&) {
-    }
     SolidPiece acc = g.pieces.front();
     for (std::size_t i = 1; i < g.pieces.size(); ++i) {
         try {
@@ -55,6 +50,19 @@ SolidPiece united(Gathered& g)
         }
     }
     return acc;
+}
+
+// The union of the gathered pieces; when the kernel refuses them many at a
+// time, one at a time.
+SolidPiece united(Gathered& g)
+{
+    if (g.pieces.size() == 1)
+        return g.pieces.front();
+    try {
+        return geom::fuseAll(g.pieces);
+    } catch (const EOleException&) {
+    }
+    return oneByOne(g);
 }
 
 bool sweepsApart(const Gathered& g)
@@ -89,6 +97,8 @@ public:
 
     SolidPiece run()
     {
+        if (std::optional<SolidPiece> made = unitedAhead())
+            return std::move(*made);
         Gathered g{body_.pieces_, body_.operations_};
         for (SolidBody::Step& step : body_.steps_) {
             if (step.kind == SolidBody::Step::Kind::Transform) {
@@ -107,6 +117,87 @@ public:
     }
 
 private:
+    // A body of unions and moves only, other bodies among its pieces still
+    // to be made: the pieces at hand are set going while those are made.
+    std::optional<SolidPiece> unitedAhead()
+    {
+        using Kind = SolidBody::Step::Kind;
+        for (const SolidBody::Step& step : body_.steps_)
+            if (step.kind != Kind::Unite && step.kind != Kind::Transform)
+                return std::nullopt;
+        Gathered g{body_.pieces_, body_.operations_};
+        std::vector<std::ptrdiff_t> cameIn(g.pieces.size(), -1); // the step a piece came with
+        std::vector<bool> here(g.pieces.size(), true);
+        struct Late {
+            std::size_t slot, step, other;
+        };
+        std::vector<Late> late;
+        for (std::size_t k = 0; k < body_.steps_.size(); ++k) {
+            SolidBody::Step& step = body_.steps_[k];
+            for (std::size_t i = 0; i < step.others.size(); ++i) {
+                SolidBody& other = step.others[i];
+                other.build();
+                if (other.pending())
+                    late.push_back({g.pieces.size(), k, i});
+                g.pieces.push_back(other.pending() ? SolidPiece{} : painted(other.pieces_.front(), step.paints[i]));
+                g.operations.push_back(step.operations[i]);
+                cameIn.push_back(std::ptrdiff_t(k));
+                here.push_back(!other.pending());
+            }
+        }
+        if (late.empty())
+            return std::nullopt;
+        // Each piece at hand where the moves after it take it.
+        const auto moved = [&](std::size_t slot) {
+            std::vector<SolidPiece> one{std::move(g.pieces[slot])};
+            for (std::size_t k = std::size_t(cameIn[slot] + 1); k < body_.steps_.size(); ++k)
+                if (body_.steps_[k].kind == Kind::Transform)
+                    geom::transformPieces(one, body_.steps_[k].transformation);
+            g.pieces[slot] = std::move(one.front());
+        };
+        for (std::size_t slot = 0; slot < g.pieces.size(); ++slot)
+            if (here[slot])
+                moved(slot);
+        geom::FuseAhead ahead(g.pieces, here);
+        std::vector<std::exception_ptr> failures(late.size());
+        std::vector<std::future<void>> making;
+        for (std::size_t j = 0; j < late.size(); ++j)
+            making.push_back(std::async(std::launch::async, [this, &late, &failures, j] {
+                try {
+                    body_.steps_[late[j].step].others[late[j].other].resolve();
+                } catch (...) {
+                    failures[j] = std::current_exception();
+                }
+            }));
+        for (std::future<void>& f : making)
+            f.wait();
+        press::throwEarliest(failures);
+        for (const Late& l : late) {
+            const SolidBody::Step& step = body_.steps_[l.step];
+            g.pieces[l.slot] = painted(step.others[l.other].pieces_.front(), step.paints[l.other]);
+            moved(l.slot);
+        }
+        try {
+            return ahead.finish(g.pieces);
+        } catch (const EOleException&) {
+        }
+        return oneByOne(g);
+    }
+
+    // The other body's piece with the colour it is united in on the faces
+    // that showed the other's colour.
+    static SolidPiece painted(SolidPiece p, const std::optional<Colour>& paint)
+    {
+        if (paint) {
+            TopTools_IndexedMapOfShape faces;
+            TopExp::MapShapes(p.shape, TopAbs_FACE, faces);
+            for (int k = 1; k <= faces.Extent(); ++k)
+                if (!p.colours.find(faces(k)))
+                    p.colours.set(faces(k), *paint);
+        }
+        return p;
+    }
+
     // The other bodies of a step made, side by side where they wait on
     // work of their own.
     static std::vector<SolidPiece> others(SolidBody::Step& step)
@@ -138,16 +229,7 @@ private:
     static void unite(Gathered& g, const SolidBody::Step& step, const std::vector<SolidPiece>& made)
     {
         for (std::size_t i = 0; i < made.size(); ++i) {
-            SolidPiece p = made[i];
-            if (const std::optional<Colour>& paint = step.paints[i]) {
-                // Faces that showed the other's colour keep it.
-                TopTools_IndexedMapOfShape faces;
-                TopExp::MapShapes(p.shape, TopAbs_FACE, faces);
-                for (int k = 1; k <= faces.Extent(); ++k)
-                    if (!p.colours.find(faces(k)))
-                        p.colours.set(faces(k), *paint);
-            }
-            g.pieces.push_back(std::move(p));
+            g.pieces.push_back(painted(made[i], step.paints[i]));
             g.operations.push_back(step.operations[i]);
         }
     }

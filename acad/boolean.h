@@ -14,7 +14,9 @@
 #include <gp_Cylinder.hxx>
 
 #include <future>
+#include <memory>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -107,6 +109,10 @@ bool nearlySideBySide(const TopoDS_Shape& a, const TopoDS_Shape& b);
 void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& arguments,
             const std::vector<const SolidPiece*>& tools, bool check);
 bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& pieces);
+// Whether the faces of the pieces that carry one of the labels lie inside
+// the solid or on its surface: the labelled pieces that left no face in a
+// union were swallowed by others, not lost.
+bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece*>& pieces, const std::set<int>& labels);
 
 // The piece with its cylinders, cones, balls and tori given as surfaces of
 // revolution (only the faces named, when some are).
@@ -144,6 +150,21 @@ SolidPiece fuseChain(const std::vector<SolidPiece*>& set, bool check);
 // came from, checked to keep a face of every piece of both; where it does
 // not, made again with every curved face given by revolution.
 SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check);
+// The union of pieces some of which are still being made elsewhere: where
+// the pieces at hand hold cylinders side by side, the runs of neighbours
+// that are all at hand go to the workers at once; the rest once every piece
+// is here.
+class FuseAhead {
+public:
+    FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here);
+    ~FuseAhead();
+    // The union of every piece, the missing ones now given in their places.
+    SolidPiece finish(std::vector<SolidPiece> pieces);
+
+private:
+    struct Started;
+    std::unique_ptr<Started> started_;
+};
 // The fuse of a set of pieces made by a worker on copies of its own.
 std::future<SolidPiece> fuseElsewhere(const std::vector<SolidPiece*>& set, bool check);
 

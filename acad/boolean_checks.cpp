@@ -342,31 +342,53 @@ double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
     return v;
 }
 
-// Whether the union holds every piece: a point in the middle of each face
-// of a piece lies inside the union or on its surface. The kernel, given
-// many pieces at once, has been seen to drop some of them whole.
+namespace {
+
+// Whether the points on a 3 by 3 grid over the face lie inside the solid or
+// on its surface.
+bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
+{
+    constexpr int n = 4;
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const BRepAdaptor_Surface surface(face, false);
+    for (int i = 1; i < n; ++i)
+        for (int j = 1; j < n; ++j) {
+            const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
+            if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
+                continue;
+            inside.Perform(surface.Value(uv.X(), uv.Y()), 10 * Precision::Confusion());
+            if (inside.State() == TopAbs_OUT)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Whether the union holds every piece: points on a grid over each face of
+// each piece lie inside the union or on its surface. The kernel, given many
+// pieces at once, has been seen to drop some of them whole, and to lose a
+// third of a cone among seventeen pieces with the middle of every face still
+// inside.
 bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& pieces)
 {
-    // Points on a 3 by 3 grid over each face: the kernel has been seen to
-    // lose a third of a cone among seventeen pieces with the middle of
-    // every face still inside.
-    constexpr int n = 4;
+    BRepClass3d_SolidClassifier inside(shape);
+    for (const SolidPiece* p : pieces)
+        for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next())
+            if (!holdsFace(inside, TopoDS::Face(e.Current())))
+                return false;
+    return true;
+}
+
+bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece*>& pieces, const std::set<int>& labels)
+{
     BRepClass3d_SolidClassifier inside(shape);
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
-            const TopoDS_Face& face = TopoDS::Face(e.Current());
-            double u0, u1, v0, v1;
-            BRepTools::UVBounds(face, u0, u1, v0, v1);
-            const BRepAdaptor_Surface surface(face, false);
-            for (int i = 1; i < n; ++i)
-                for (int j = 1; j < n; ++j) {
-                    const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
-                    if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
-                        continue;
-                    inside.Perform(surface.Value(uv.X(), uv.Y()), 10 * Precision::Confusion());
-                    if (inside.State() == TopAbs_OUT)
-                        return false;
-                }
+            const int* l = p->labels.find(e.Current());
+            if (l && labels.count(*l) && !holdsFace(inside, TopoDS::Face(e.Current())))
+                return false;
         }
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -63,20 +64,22 @@ struct Survey {
     bool any = false;
 };
 
-Survey survey(const std::vector<SolidPiece>& pieces)
+Survey survey(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here = {})
 {
     const int n = int(pieces.size());
+    const auto at = [&](int i) { return here.empty() || here[i]; };
     std::vector<Bnd_Box> boxes(n);
     std::vector<std::vector<FaceCylinder>> cylinders(n);
-    for (int i = 0; i < n; ++i) {
-        boxes[i] = boxOf(pieces[i].shape);
-        cylinders[i] = cylindersOf(pieces[i].shape);
-    }
+    for (int i = 0; i < n; ++i)
+        if (at(i)) {
+            boxes[i] = boxOf(pieces[i].shape);
+            cylinders[i] = cylindersOf(pieces[i].shape);
+        }
     Survey s;
     std::vector<std::set<const TopoDS_TShape*>> marked(n);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (boxes[i].IsOut(boxes[j]))
+            if (!at(i) || !at(j) || boxes[i].IsOut(boxes[j]))
                 continue;
             s.overlaps.emplace_back(i, j);
             // Both of a pair side by side are given by revolution: the
@@ -103,60 +106,145 @@ Survey survey(const std::vector<SolidPiece>& pieces)
     return s;
 }
 
-// A result on its way: the pieces it holds, the first of them, and whether
-// it has been checked as a finished solid.
+// A result on its way: the pieces it holds, the first of them, whether it
+// has been checked as a finished solid, and how it is made: a run of pieces
+// united one at a time, or the merge of two earlier results.
 struct Group {
     std::shared_future<SolidPiece> piece;
     std::vector<int> members;
     int first = 0;
     bool checked = false;
+    std::shared_ptr<const Group> left, right;
 };
+
+// The pieces as they were given, and which of their faces go by revolution.
+struct Given {
+    std::vector<SolidPiece> pieces;
+    std::vector<std::vector<int>> sideBySide;
+};
+
+// A run of pieces united one at a time after `first`, by a worker.
+SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, const Given& given, bool check)
+{
+    Job job;
+    job.kind = Job::Kind::FuseChain;
+    job.check = check;
+    if (first) {
+        job.pieces.push_back(*first);
+        job.revolve.emplace_back();
+    }
+    for (int m : members) {
+        job.pieces.push_back(given.pieces[m]);
+        job.revolve.push_back(given.sideBySide[m]);
+    }
+    return elsewhere(std::move(job)).get();
+}
+
+// `first` and a later result merged by a worker. Where the kernel fails
+// them even by revolution, the later result is taken apart again: its two
+// halves merged in turn, or its run's pieces united one at a time.
+SolidPiece mergeInto(const SolidPiece& first, const Group& later, bool check, const Given& given)
+{
+    try {
+        Job job;
+        job.kind = Job::Kind::Merge;
+        job.check = check;
+        job.pieces.push_back(first);
+        job.pieces.push_back(later.piece.get());
+        return elsewhere(std::move(job)).get();
+    } catch (const EOleException&) {
+    }
+    if (!later.left)
+        return chained(&first, later.members, given, check);
+    const SolidPiece part = mergeInto(first, *later.left, false, given);
+    return mergeInto(part, *later.right, check, given);
+}
 
 // The merge of two results, started once both are made; the first holds
 // the earlier piece, whose colours stand where the two share a face.
-std::shared_future<SolidPiece> merged(std::shared_future<SolidPiece> first, std::shared_future<SolidPiece> second,
-                                      bool check)
+std::shared_future<SolidPiece> merged(std::shared_ptr<const Group> first, std::shared_ptr<const Group> second,
+                                      bool check, std::shared_ptr<const Given> given)
 {
-    return std::async(std::launch::async, [first, second, check] {
-               Job job;
-               job.kind = Job::Kind::Merge;
-               job.check = check;
-               job.pieces.push_back(first.get());
-               job.pieces.push_back(second.get());
-               return elsewhere(std::move(job)).get();
+    return std::async(std::launch::async, [first, second, check, given] {
+               return mergeInto(first->piece.get(), *second, check, *given);
            }).share();
 }
 
-SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
+// Every face labelled with its piece, to check the merges by.
+void label(SolidPiece& piece, int i)
+{
+    for (TopExp_Explorer e(piece.shape, TopAbs_FACE); e.More(); e.Next())
+        piece.labels.set(e.Current(), i);
+}
+
+// A run of neighbours, united one at a time by a worker.
+std::shared_ptr<const Group> run(std::vector<int> members, const std::shared_ptr<const Given>& given)
+{
+    auto g = std::make_shared<Group>();
+    g->first = members.front();
+    g->members = std::move(members);
+    g->piece = std::async(std::launch::async, [given, members = g->members] {
+                   return chained(nullptr, members, *given, false);
+               }).share();
+    return g;
+}
+
+// The free pieces in runs: each stretch of pieces that reach, box by box,
+// each into the one before (a band of capsules made row by row) cut into
+// runs of about kRun.
+std::vector<std::vector<int>> runsOf(const std::vector<SolidPiece>& pieces, const std::vector<bool>& free)
 {
     const int n = int(pieces.size());
-    // Every face labelled with its piece, to check the merges by.
-    for (int i = 0; i < n; ++i)
-        for (TopExp_Explorer e(pieces[i].shape, TopAbs_FACE); e.More(); e.Next())
-            pieces[i].labels.set(e.Current(), i);
-    // Runs of neighbours, each united one at a time by a worker.
-    std::vector<Group> groups;
-    for (int i = 0; i < n; i += int(kRun)) {
-        Job job;
-        job.kind = Job::Kind::FuseChain;
-        job.check = false;
-        Group& g = groups.emplace_back();
-        g.first = i;
-        for (int j = i; j < std::min(n, i + int(kRun)); ++j) {
-            job.pieces.push_back(std::move(pieces[j]));
-            job.revolve.push_back(s.sideBySide[j]);
-            g.members.push_back(j);
+    std::vector<std::vector<int>> runs;
+    std::vector<int> stretch;
+    const auto flush = [&] {
+        const int k = int((stretch.size() + kRun - 1) / kRun);
+        for (int r = 0; r < k; ++r)
+            runs.emplace_back(stretch.begin() + std::ptrdiff_t(stretch.size() * r / k),
+                              stretch.begin() + std::ptrdiff_t(stretch.size() * (r + 1) / k));
+        stretch.clear();
+    };
+    Bnd_Box last;
+    for (int i = 0; i < n; ++i) {
+        if (!free[i]) {
+            flush();
+            continue;
         }
-        g.piece = elsewhere(std::move(job)).share();
+        const Bnd_Box box = boxOf(pieces[i].shape);
+        if (!stretch.empty() && last.IsOut(box))
+            flush();
+        stretch.push_back(i);
+        last = box;
     }
+    flush();
+    return runs;
+}
+
+SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s,
+                       std::map<int, std::shared_ptr<const Group>> started = {})
+{
+    const int n = int(pieces.size());
+    for (int i = 0; i < n; ++i)
+        label(pieces[i], i);
+    const auto given = std::make_shared<const Given>(Given{std::move(pieces), s.sideBySide});
+    std::vector<bool> free(n, true);
+    for (const auto& [first, g] : started)
+        for (int i : g->members)
+            free[i] = false;
+    std::vector<std::shared_ptr<const Group>> groups;
+    for (const auto& [first, g] : started)
+        groups.push_back(g);
+    for (std::vector<int>& members : runsOf(given->pieces, free))
+        groups.push_back(run(std::move(members), given));
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
     // The merges, planned level by level from which pieces overlap which
     // (not from which result is made first), each started as soon as both
     // of its results are made.
     std::vector<int> groupOf(n);
-    std::vector<Group> done;
+    std::vector<std::shared_ptr<const Group>> done;
     for (;;) {
         for (int g = 0; g < int(groups.size()); ++g)
-            for (int i : groups[g].members)
+            for (int i : groups[g]->members)
                 groupOf[i] = g;
         // How many overlapping pairs of pieces each two groups hold.
         std::map<std::pair<int, int>, int> score;
@@ -172,7 +260,7 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
             meets[key.first] = meets[key.second] = true;
         }
         // Groups that meet no other are finished.
-        std::vector<Group> rest;
+        std::vector<std::shared_ptr<const Group>> rest;
         std::vector<int> renumber(groups.size(), -1);
         for (int g = 0; g < int(groups.size()); ++g) {
             if (!meets[g]) {
@@ -187,21 +275,24 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
         // The most overlapping pairs first, each group in one pair at most.
         std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
         std::vector<bool> taken(rest.size(), false);
-        std::vector<Group> next;
+        std::vector<std::shared_ptr<const Group>> next;
         const bool finalMerge = rest.size() == 2 && done.empty();
         for (const auto& [k, key] : pairs) {
             const int a = renumber[key.first], b = renumber[key.second];
             if (taken[a] || taken[b])
                 continue;
             taken[a] = taken[b] = true;
-            const Group& x = rest[a].first < rest[b].first ? rest[a] : rest[b];
-            const Group& y = &x == &rest[a] ? rest[b] : rest[a];
-            Group& m = next.emplace_back();
-            m.first = x.first;
-            m.members = x.members;
-            m.members.insert(m.members.end(), y.members.begin(), y.members.end());
-            m.checked = finalMerge;
-            m.piece = merged(x.piece, y.piece, finalMerge);
+            const std::shared_ptr<const Group>& x = rest[a]->first < rest[b]->first ? rest[a] : rest[b];
+            const std::shared_ptr<const Group>& y = x == rest[a] ? rest[b] : rest[a];
+            auto m = std::make_shared<Group>();
+            m->first = x->first;
+            m->members = x->members;
+            m->members.insert(m->members.end(), y->members.begin(), y->members.end());
+            m->checked = finalMerge;
+            m->left = x;
+            m->right = y;
+            m->piece = merged(x, y, finalMerge, given);
+            next.push_back(std::move(m));
         }
         for (std::size_t g = 0; g < rest.size(); ++g)
             if (!taken[g])
@@ -210,16 +301,16 @@ SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
     }
     // Results that meet nothing else stand apart, in the order of their
     // first pieces.
-    std::sort(done.begin(), done.end(), [](const Group& a, const Group& b) { return a.first < b.first; });
-    SolidPiece united = done.front().piece.get();
+    std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
+    SolidPiece united = done.front()->piece.get();
     for (std::size_t g = 1; g < done.size(); ++g) {
-        const SolidPiece apart = done[g].piece.get();
+        const SolidPiece apart = done[g]->piece.get();
         std::vector<TopoDS_Shape> solids;
         for (TopExp_Explorer e(apart.shape, TopAbs_SOLID); e.More(); e.Next())
             solids.push_back(e.Current());
         addApart(united, solids, apart);
     }
-    if (done.size() > 1 || !done.front().checked)
+    if (done.size() > 1 || !done.front()->checked)
         checkSolid(united.shape, opName(Op::Fuse), true);
     united.labels.clear();
     return united;
@@ -235,6 +326,41 @@ SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk)
     if (!s.any)
         return balancedTree(std::move(pieces), chunk);
     return slenderTree(std::move(pieces), s);
+}
+
+struct FuseAhead::Started {
+    std::map<int, std::shared_ptr<const Group>> runs;
+};
+
+FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here)
+    : started_(std::make_unique<Started>())
+{
+    if (std::count(here.begin(), here.end(), true) < 2)
+        return;
+    const Survey s = survey(pieces, here);
+    if (!s.any)
+        return;
+    Given given{pieces, s.sideBySide};
+    for (int i = 0; i < int(pieces.size()); ++i)
+        if (here[i])
+            label(given.pieces[i], i);
+    const auto shared = std::make_shared<const Given>(std::move(given));
+    for (std::vector<int>& members : runsOf(shared->pieces, here)) {
+        const int first = members.front();
+        started_->runs[first] = run(std::move(members), shared);
+    }
+}
+
+FuseAhead::~FuseAhead() = default;
+
+SolidPiece FuseAhead::finish(std::vector<SolidPiece> pieces)
+{
+    if (started_->runs.empty())
+        return fuseAll(std::move(pieces));
+    // Cylinders of the late pieces side by side with those of the runs
+    // already made are left to the merges' guard.
+    const Survey s = survey(pieces);
+    return slenderTree(std::move(pieces), s, std::move(started_->runs));
 }
 
 } // namespace acad::geom

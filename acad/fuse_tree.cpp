@@ -12,6 +12,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <future>
 
@@ -202,13 +203,29 @@ std::set<int> labelsOf(const SolidPiece& piece)
 
 } // namespace
 
+namespace {
+
+// Whether the merge keeps every piece of both: a piece that left no face in
+// it lies wholly inside the other's pieces.
+bool keepsEveryPiece(const SolidPiece& r, const SolidPiece& first, const SolidPiece& second,
+                     const std::set<int>& expected)
+{
+    const std::set<int> kept = labelsOf(r);
+    std::set<int> lost;
+    std::set_difference(expected.begin(), expected.end(), kept.begin(), kept.end(),
+                        std::inserter(lost, lost.end()));
+    return lost.empty() || holdsLabelled(r.shape, {&first, &second}, lost);
+}
+
+} // namespace
+
 SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check)
 {
     std::set<int> expected = labelsOf(first);
     expected.merge(labelsOf(second));
     try {
         SolidPiece r = fusePair(first, second, check);
-        if (labelsOf(r) == expected)
+        if (keepsEveryPiece(r, first, second, expected))
             return r;
     } catch (const EOleException&) {
     }
@@ -217,7 +234,7 @@ SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check)
     // general method.
     SolidPiece a = revolved(first), b = revolved(second);
     SolidPiece r = fusePair(a, b, check);
-    if (labelsOf(r) != expected)
+    if (!keepsEveryPiece(r, a, b, expected))
         modelingError("объединение: часть тела пропала");
     return r;
 }
