@@ -3,6 +3,7 @@
 #include "acad/workers.h"
 
 #include "acad/errors.h"
+#include "acad/progress.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -186,6 +187,7 @@ public:
 
     std::future<JobResult> submit(Job job)
     {
+        progress::plan();
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_};
@@ -266,6 +268,7 @@ private:
             const bool processes = enabled_ && !path_.empty();
             lock.unlock();
             w.promise.set_value(processes ? inProcess(slot, w) : here(w.job));
+            progress::done();
         }
     }
 
