@@ -105,6 +105,9 @@ void finishAlive(const std::function<void()>& work)
         } catch (...) {
             failure = std::current_exception();
         }
+        // A stopped press's jobs end before the next press may begin.
+        if (acad::geom::workers::stopped())
+            acad::geom::workers::waitForStopped();
         ended = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
@@ -135,7 +138,8 @@ void finishAlive(const std::function<void()>& work)
     }
     thread.join();
     if (stopped) {
-        // The next press works again.
+        // The next press works again, once nothing of this one runs on.
+        acad::geom::workers::waitForStopped();
         acad::geom::workers::resume();
         throw acad::PressStopped();
     }

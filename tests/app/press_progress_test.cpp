@@ -98,6 +98,8 @@ protected:
             ASSERT_NE(cancel, nullptr);
             EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
             EXPECT_EQ(dialog->labelText(), QStringLiteral("Построение тела…"));
+            // It counts the jobs planned so far.
+            EXPECT_GT(dialog->maximum(), 0);
             cancel->click();
         });
         poll.start(10);
@@ -148,7 +150,26 @@ TEST_F(PressProgress, EventsGoOnWhileTheBodiesAreMade)
     EXPECT_EQ(shell::pressProgressDialog(), nullptr);
 }
 
-TEST_F(PressProgress, CancelPutsEverythingBackAndTheNextPressWorks)
+// With the worker processes and without them (the jobs then done on
+// helper threads of this process).
+class PressCancel : public PressProgress, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        PressProgress::SetUp();
+        acad::geom::workers::setEnabled(GetParam());
+    }
+    void TearDown() override
+    {
+        acad::geom::workers::setEnabled(true);
+        PressProgress::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "processes" : "threads"; });
+
+TEST_P(PressCancel, PutsEverythingBackAndTheNextPressWorks)
 {
     // What stands before the press: a box, a field, the edit's text.
     acad::IAcad3DSolid box = fields->ModelSpace().AddBox({-100, 0, 0}, 10, 20, 30);
@@ -157,9 +178,12 @@ TEST_F(PressProgress, CancelPutsEverythingBackAndTheNextPressWorks)
     const std::vector<std::shared_ptr<acad::Entity>> before = doc().entities();
 
     QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
     cancelWhenShown(poll);
     EXPECT_TRUE(pressRow(kLongRow));
     poll.stop();
+    RecordProperty("pressMs", int(clock.elapsed()));
 
     EXPECT_TRUE(boxes.isEmpty()) << "a cancelled press shows no error box: " << boxes.join(u'|').toStdString();
     EXPECT_EQ(doc().entities(), before);
