@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     acad::view::install();
     // The window stays alive while a press's bodies are made.
     shell::installPressProgress();
-    app::TForm1 Form1;
+    // The window shows first; its panels are made right after.
+    app::TForm1 Form1(app::partFamilies(), nullptr, app::TForm1::Panels::AfterFirstPaint);
     Form1.show();
     return application.exec();
 }

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 // The window's pictures live in this static library; the controls help
 // shows the table glyphs of the panels' pictures.
@@ -29,8 +30,8 @@ constexpr int kClientWidth = 599;
 constexpr int kClientHeight = 533;
 } // namespace
 
-TForm1::TForm1(const std::vector<CreatePanels>& families, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(const std::vector<CreatePanels>& families, QWidget* parent, Panels when)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), families_(families)
 {
     initWindowResources();
     ui_->setupUi(this);
@@ -59,11 +60,11 @@ TForm1::TForm1(const std::vector<CreatePanels>& families, QWidget* parent)
     client->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    createInformationPanels(client);
-    for (CreatePanels create : families)
-        create(*this, client);
-    navigation_ = std::make_unique<Navigation>(client);
-    navigation_->placePanels();
+    navigation_ = std::make_unique<Navigation>(client, [this] { makePanels(); });
+    if (when == Panels::WithWindow)
+        makePanels();
+    else
+        client->installEventFilter(this);
     navigation_->connectControls(this);
     toolbar_ = std::make_unique<Toolbar>(ui_->Panel5);
     toolbar_->connectControls(this);
@@ -76,6 +77,40 @@ TForm1::TForm1(const std::vector<CreatePanels>& families, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::makePanels()
+{
+    if (panelsMade_)
+        return;
+    panelsMade_ = true;
+    QWidget* client = ui_->ClientArea;
+    const qsizetype before = client->children().size();
+    createInformationPanels(client);
+    for (CreatePanels create : families_)
+        create(*this, client);
+    navigation_->placePanels();
+    // Children made after their parent is shown wait hidden; each panel a
+    // family did not hide shows, as it would have with the window.
+    if (client->isVisible()) {
+        const QObjectList children = client->children();
+        for (qsizetype k = before; k < children.size(); ++k) {
+            auto* w = qobject_cast<QWidget*>(children[k]);
+            if (w && !w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+        }
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the client area has painted, the panels are made at the event
+    // loop's next turn.
+    if (watched == ui_->ClientArea && event->type() == QEvent::Paint) {
+        ui_->ClientArea->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { makePanels(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::FormCreate()
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace app {
 
@@ -92,7 +93,10 @@ bool named(const char* name, const auto& list)
 
 } // namespace
 
-Navigation::Navigation(QWidget* clientArea) : client_(clientArea) {}
+Navigation::Navigation(QWidget* clientArea, std::function<void()> makePanels)
+    : client_(clientArea), makePanels_(std::move(makePanels))
+{
+}
 
 int Navigation::outerWidth() const
 {
@@ -182,6 +186,7 @@ void Navigation::connectControls(QObject* window)
 {
     for (const Destination& d : kDestinations) {
         auto show = [this, d] {
+            makePanels_();
             NetPan();
             QWidget* p = panel(d.panel);
             if (d.layout == Layout::Full)
@@ -196,7 +201,10 @@ void Navigation::connectControls(QObject* window)
             QObject::connect(item, &QAction::triggered, window, show);
     }
     QObject::connect(window->findChild<QAction*>(QStringLiteral("N11")), &QAction::triggered, window,
-                     [this] { showTips(); });
+                     [this] {
+                         makePanels_();
+                         showTips();
+                     });
 }
 
 } // namespace app

@@ -6,13 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace app {
 
 class Navigation {
 public:
-    explicit Navigation(QWidget* clientArea);
+    // `makePanels` is called before a control shows its panel.
+    Navigation(QWidget* clientArea, std::function<void()> makePanels);
 
     // The window's outer width: the client width and the single border.
     int outerWidth() const;
@@ -42,6 +44,7 @@ private:
     };
 
     QWidget* client_;
+    std::function<void()> makePanels_;
     std::vector<Collapsible> collapsible_;
 };
 
