@@ -4,6 +4,8 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/press.h"
+#include "acad/workers.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -321,6 +323,8 @@ double roughVolumeOf(const TopoDS_Shape& shape)
 
 double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
 {
+    if (workers::stopped())
+        throw PressStopped();
     if (shape.IsNull() || solidCount(shape) == 0)
         modelingError(std::string(what) + ": тело не получилось");
     std::future<double> volume = std::async(std::launch::async, [&shape, precise] { return precise ? volumeOf(shape) : roughVolumeOf(shape); });

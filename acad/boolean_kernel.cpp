@@ -3,10 +3,13 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/press.h"
+#include "acad/workers.h"
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -86,6 +89,22 @@ bool beyondReach(const TopoDS_Shape& shape)
     return false;
 }
 
+// Ends the kernel's intersection of the operands as soon as the press is
+// stopped, instead of when it is done; it shows nothing.
+class StopWhenStopped : public Message_ProgressIndicator {
+public:
+    Standard_Boolean UserBreak() override { return workers::stopped(); }
+
+protected:
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+};
+
+void endIfStopped()
+{
+    if (workers::stopped())
+        throw PressStopped();
+}
+
 } // namespace
 
 // Runs the kernel's operations destructively, on private copies of the
@@ -96,6 +115,7 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
                                 const std::vector<const SolidPiece*>& originalTools, double fuzzy,
                                 bool swapRoles)
 {
+    endIfStopped();
     for (const auto* list : {&originalArguments, &originalTools})
         for (const SolidPiece* p : *list)
             if (beyondReach(p->shape))
@@ -125,7 +145,14 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
     intersection.SetNonDestructive(false);
     if (fuzzy > 0)
         intersection.SetFuzzyValue(fuzzy);
-    intersection.Perform();
+    // The waiting operations of a press may be stopped by its user.
+    if (press::finishing()) {
+        Handle(StopWhenStopped) stop = new StopWhenStopped;
+        intersection.Perform(stop->Start());
+    } else {
+        intersection.Perform();
+    }
+    endIfStopped();
     if (intersection.HasErrors())
         modelingError(std::string(opName(ops.front())) + " не выполнено");
     std::vector<SolidPiece> results;

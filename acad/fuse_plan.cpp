@@ -10,6 +10,7 @@
 
 #include "acad/errors.h"
 #include "acad/jobs.h"
+#include "acad/progress.h"
 
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
@@ -46,7 +47,9 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
         std::vector<std::future<SolidPiece>> fused;
         for (std::size_t i = 0; i + 1 < sets.size(); ++i)
             fused.push_back(fuseElsewhere(sets[i], last));
+        progress::plan();
         SolidPiece lastSet = fuseSet(sets.back(), last);
+        progress::done();
         std::vector<SolidPiece> next;
         for (std::future<SolidPiece>& f : fused)
             next.push_back(f.get());

@@ -64,6 +64,8 @@ JobResult perform(Job& job)
     JobResult r;
     try {
         r.piece = performed(job);
+    } catch (const PressStopped&) {
+        r.failure = JobResult::Failure::Stopped;
     } catch (const EOleException& e) {
         r.failure = JobResult::Failure::Refused;
         r.message = e.what();

@@ -5,6 +5,7 @@
 #include "acad/model.h"
 #include "acad/workers.h"
 
+#include <atomic>
 #include <map>
 
 namespace acad::press {
@@ -25,6 +26,8 @@ State& state()
     static State s;
     return s;
 }
+
+std::atomic<bool> finishingNow{false};
 
 std::map<int, Capture>& participants()
 {
@@ -53,6 +56,21 @@ uint64_t nextOperation()
 bool deferring()
 {
     return state().running;
+}
+
+bool finishing()
+{
+    return finishingNow;
+}
+
+Finishing::Finishing()
+{
+    finishingNow = true;
+}
+
+Finishing::~Finishing()
+{
+    finishingNow = false;
 }
 
 void throwEarliest(const std::vector<std::exception_ptr>& failures)

@@ -49,6 +49,19 @@ uint64_t nextOperation();
 // be read.
 bool deferring();
 
+// Whether the waiting operations of a press are being carried out now,
+// perhaps on a thread of their own while the window stays alive: until they
+// are, nothing else may read the drawings' solids, which they change. Set
+// while a `Finishing` lives; any thread may ask.
+bool finishing();
+class Finishing {
+public:
+    Finishing();
+    ~Finishing();
+    Finishing(const Finishing&) = delete;
+    Finishing& operator=(const Finishing&) = delete;
+};
+
 // Of the failures of work done side by side, the one an operation after
 // another would have met first is thrown: the lowest numbered (a failure
 // without a number, the first of those).

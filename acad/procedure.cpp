@@ -59,6 +59,7 @@ std::exception_ptr watched(const std::function<void()>& procedure)
 
 void finish()
 {
+    const press::Finishing finishing;
     if (finisher())
         finisher()(&finishPendingUnions);
     else

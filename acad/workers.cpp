@@ -3,6 +3,7 @@
 #include "acad/workers.h"
 
 #include "acad/errors.h"
+#include "acad/progress.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -186,6 +187,7 @@ public:
 
     std::future<JobResult> submit(Job job)
     {
+        progress::plan();
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_};
@@ -226,6 +228,12 @@ public:
 
     int capacity() const { return int(count_); }
 
+    void waitUntilIdle()
+    {
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [this] { return busy_ == 0; });
+    }
+
 private:
     struct Waiting {
         std::string job;
@@ -264,8 +272,14 @@ private:
             queue_.pop_front();
             findProgram();
             const bool processes = enabled_ && !path_.empty();
+            ++busy_;
             lock.unlock();
             w.promise.set_value(processes ? inProcess(slot, w) : here(w.job));
+            progress::done();
+            lock.lock();
+            --busy_;
+            if (busy_ == 0)
+                idle_.notify_all();
         }
     }
 
@@ -310,6 +324,9 @@ private:
 
     std::mutex m_;
     std::condition_variable cv_;
+    // Jobs under way on the helper threads, and the signal that none is.
+    int busy_ = 0;
+    std::condition_variable idle_;
     std::deque<Waiting> queue_;
     std::vector<std::thread> threads_;
     std::vector<Process> processes_;
@@ -368,6 +385,12 @@ void stopAll()
     stopping = true;
     if (!inside)
         Pool::instance().stopAll();
+}
+
+void waitForStopped()
+{
+    if (!inside)
+        Pool::instance().waitUntilIdle();
 }
 
 void resume()

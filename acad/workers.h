@@ -31,6 +31,10 @@ bool insideWorker();
 // resume: their results say they were stopped (PressStopped). Workers
 // start again when next needed.
 void stopAll();
+// Waits until the jobs under way when they were stopped have ended: a
+// worker process ends at once, a job done on a helper thread here at the
+// kernel's next look at the stop. Nothing of a stopped press then runs on.
+void waitForStopped();
 void resume();
 // Whether jobs are being stopped.
 bool stopped();

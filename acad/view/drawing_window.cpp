@@ -4,6 +4,7 @@
 
 #include "acad/errors.h"
 #include "acad/numbers.h"
+#include "acad/press.h"
 #include "acad/view/guard.h"
 #include "acad/view/native_background.h"
 #include "acad/view/scene.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -39,6 +41,10 @@ namespace {
 // much smaller than the model are meshed as if they were a twentieth of it.
 constexpr double kRelativeDeflection = 0.002;
 constexpr double kSmallestShare = 0.05;
+
+// While a press's bodies are being made, how often the window looks whether
+// it may bring the scene up to date.
+constexpr int kHeldLookAgainMs = 40;
 
 double diagonal(const Bnd_Box& box)
 {
@@ -221,6 +227,13 @@ void DrawingWindow::scheduleRefresh()
 void DrawingWindow::refresh()
 {
     refreshPending_ = false;
+    // The bodies of a press are being made, perhaps on another thread: the
+    // window keeps showing what it showed, reads nothing of the drawing and
+    // looks again a little later.
+    if (press::finishing()) {
+        QTimer::singleShot(kHeldLookAgainMs, this, [this] { scheduleRefresh(); });
+        return;
+    }
     // A drawing closed otherwise than by this window takes its window along.
     if (document_->closed()) {
         close();

@@ -6,7 +6,9 @@
 // date, and the scene is brought up to date once, when control returns to
 // the event loop, however many entities a procedure made or removed
 // meanwhile. Entities whose state is unchanged keep their presentation. A
-// hidden window waits until it is shown. The view follows the drawing: what
+// hidden window waits until it is shown, and so does the scene while a
+// press's bodies are being made (acad/press.h): the window shows the picture
+// it showed until they are made. The view follows the drawing: what
 // appears in an empty drawing, or out of sight, makes the view show the
 // whole drawing; otherwise the user's own view stays as it is. A drawing
 // whose first content is flat in the XY plane (2D entities) is seen from

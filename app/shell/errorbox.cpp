@@ -1,6 +1,7 @@
 #include "app/shell/errorbox.h"
 
 #include "acad/errors.h"
+#include "acad/press.h"
 #include "acad/procedure.h"
 #include "app/shell/press_texts.h"
 
@@ -53,6 +54,10 @@ public:
 
 bool runProcedure(const std::function<void()>& procedure)
 {
+    // While a press's bodies are being made, the window takes no other
+    // press (its event loop runs, but the user's input waits).
+    if (acad::press::finishing())
+        return false;
     keepTextsForPresses();
     bool failed = false;
     QString message;

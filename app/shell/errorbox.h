@@ -21,7 +21,9 @@ void setErrorBoxCapture(std::function<void(const QString& text)> capture);
 
 // Runs a procedure of a button or menu item under the wait cursor; a
 // failure shows the error box after the cursor is back. Returns false when
-// the procedure failed.
+// the procedure failed. While a press's bodies are being made (the window
+// then stays alive, app/shell/press_progress.h), another press is not run and
+// counts as failed.
 bool runProcedure(const std::function<void()>& procedure);
 
 } // namespace shell

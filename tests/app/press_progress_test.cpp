@@ -1,0 +1,210 @@
+// A press whose bodies take a while to make: the window's event loop keeps
+// running meanwhile, the progress dialog's "Отмена" puts the drawing, the
+// working fields and the edits back as they stood before the press, with
+// no error box and nothing left waiting, and the next press works.
+#include "acad/fields.h"
+#include "acad/interfaces.h"
+#include "acad/model.h"
+#include "acad/press.h"
+#include "acad/procedure.h"
+#include "acad/workers.h"
+#include "app/shell/errorbox.h"
+#include "app/shell/press_progress.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadius = 10;
+constexpr double kStep = 14; // between the centres of neighbouring balls
+
+// The volume of a row of n balls, each overlapping only its neighbours:
+// the balls less the lens that each two neighbours share.
+double rowVolume(int n)
+{
+    const double ball = 4.0 / 3.0 * kPi * std::pow(kRadius, 3);
+    const double lens = kPi * (4 * kRadius + kStep) * std::pow(2 * kRadius - kStep, 2) / 12;
+    return n * ball - (n - 1) * lens;
+}
+
+bool anythingWaiting(const acad::Document& doc)
+{
+    for (const auto& e : doc.entities())
+        if (e->type() == acad::EntityType::Solid && static_cast<const acad::SolidEntity&>(*e).body.pending())
+            return true;
+    return false;
+}
+
+class PressProgress : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        acad::server::shutdown();
+        acad::server::setReachable(true);
+        connection.Connect();
+        fields = std::make_unique<acad::WorkingFields>(connection);
+        shell::setErrorBoxCapture([this](const QString& text) { boxes << text; });
+        shell::installPressProgress();
+        edit.setText(QStringLiteral("10"));
+    }
+    void TearDown() override
+    {
+        acad::setFinisher({});
+        shell::setErrorBoxCapture({});
+        fields.reset();
+        acad::server::shutdown();
+    }
+
+    acad::Document& doc() { return *connection.Document().document(); }
+
+    // The press: a row of n balls united one into the next, a working field
+    // and the edit changed on the way, as a panel's procedure changes them.
+    bool pressRow(int n)
+    {
+        return shell::runProcedure([this, n] {
+            const double radius = edit.text().toDouble();
+            acad::IAcadModelSpace ms = fields->ModelSpace();
+            acad::IAcad3DSolid row = ms.AddSphere({0, 0, 0}, radius);
+            for (int i = 1; i < n; ++i)
+                row.Boolean(acad::acUnion, ms.AddSphere({i * kStep, 0, 0}, radius));
+            fields->NewSolid = row;
+            fields->Dim00 = n;
+            edit.setText(QStringLiteral("пусто"));
+        });
+    }
+
+    // Clicks "Отмена" once the progress dialog shows.
+    void cancelWhenShown(QTimer& poll)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [&poll] {
+            QProgressDialog* dialog = shell::pressProgressDialog();
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            QPushButton* cancel = dialog->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
+            EXPECT_EQ(dialog->labelText(), QStringLiteral("Построение тела…"));
+            // It counts the jobs planned so far.
+            EXPECT_GT(dialog->maximum(), 0);
+            cancel->click();
+        });
+        poll.start(10);
+    }
+
+    acad::TAcadDocument connection;
+    std::unique_ptr<acad::WorkingFields> fields;
+    QLineEdit edit;
+    QStringList boxes;
+};
+
+// The long row takes several seconds to unite; the short one little.
+constexpr int kLongRow = 120;
+constexpr int kShortRow = 5;
+
+TEST_F(PressProgress, EventsGoOnWhileTheBodiesAreMade)
+{
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (acad::press::finishing())
+            ticks.push_back(clock.elapsed());
+    });
+    timer.start(10);
+    clock.start();
+    ASSERT_TRUE(pressRow(kLongRow));
+    const qint64 total = clock.elapsed();
+    timer.stop();
+
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    // The timer ticked again and again while the bodies were being made.
+    ASSERT_GE(ticks.size(), 10u) << "the event loop stood still for " << total << " ms";
+    qint64 longest = 0;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        longest = std::max(longest, ticks[i] - ticks[i - 1]);
+    RecordProperty("longestGapMs", int(longest));
+    RecordProperty("pressMs", int(total));
+    RecordProperty("firstTickMs", int(ticks.front()));
+    // How long the window may wait at most is measured by
+    // bench/press_alive_bench, not here: it depends on the machine's load.
+
+    // The row as it was made: one body, its volume worked out by hand.
+    ASSERT_EQ(doc().count(), 1);
+    EXPECT_FALSE(anythingWaiting(doc()));
+    const auto& row = static_cast<const acad::SolidEntity&>(*doc().item(0));
+    EXPECT_NEAR(row.body.volume(), rowVolume(kLongRow), 1e-6 * rowVolume(kLongRow));
+    EXPECT_EQ(double(fields->Dim00), kLongRow);
+    EXPECT_EQ(edit.text(), QStringLiteral("пусто"));
+    EXPECT_EQ(shell::pressProgressDialog(), nullptr);
+}
+
+// With the worker processes and without them (the jobs then done on
+// helper threads of this process).
+class PressCancel : public PressProgress, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        PressProgress::SetUp();
+        acad::geom::workers::setEnabled(GetParam());
+    }
+    void TearDown() override
+    {
+        acad::geom::workers::setEnabled(true);
+        PressProgress::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "processes" : "threads"; });
+
+TEST_P(PressCancel, PutsEverythingBackAndTheNextPressWorks)
+{
+    // What stands before the press: a box, a field, the edit's text.
+    acad::IAcad3DSolid box = fields->ModelSpace().AddBox({-100, 0, 0}, 10, 20, 30);
+    fields->BodySolid = box;
+    fields->Dim00 = 7;
+    const std::vector<std::shared_ptr<acad::Entity>> before = doc().entities();
+
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    cancelWhenShown(poll);
+    EXPECT_TRUE(pressRow(kLongRow));
+    poll.stop();
+    RecordProperty("pressMs", int(clock.elapsed()));
+
+    EXPECT_TRUE(boxes.isEmpty()) << "a cancelled press shows no error box: " << boxes.join(u'|').toStdString();
+    EXPECT_EQ(doc().entities(), before);
+    EXPECT_NEAR(box.Volume(), 6000, 1e-9);
+    EXPECT_EQ(double(fields->Dim00), 7);
+    EXPECT_TRUE(fields->NewSolid.isNull());
+    EXPECT_EQ(fields->BodySolid.entity(), box.entity());
+    EXPECT_EQ(edit.text(), QStringLiteral("10"));
+    EXPECT_FALSE(anythingWaiting(doc()));
+    EXPECT_FALSE(acad::press::finishing());
+    EXPECT_FALSE(acad::geom::workers::stopped());
+    EXPECT_EQ(shell::pressProgressDialog(), nullptr);
+
+    // The next press draws as ever.
+    ASSERT_TRUE(pressRow(kShortRow));
+    ASSERT_EQ(doc().count(), 2);
+    EXPECT_NEAR(fields->NewSolid.Volume(), rowVolume(kShortRow), 1e-6 * rowVolume(kShortRow));
+    EXPECT_EQ(double(fields->Dim00), kShortRow);
+    EXPECT_EQ(edit.text(), QStringLiteral("пусто"));
+}
+
+} // namespace
