@@ -42,6 +42,12 @@ SolidPiece united(Gathered& g)
 {
     if (g.pieces.size() == 1)
         return g.pieces.front();
+    // Solids of revolution about one axis join in their half-plane.
+    std::vector<const SolidPiece*> all;
+    for (const SolidPiece& p : g.pieces)
+        all.push_back(&p);
+    if (std::optional<SolidPiece> joined = geom::revolvedBoolean(geom::Op::Fuse, all))
+        return std::move(*joined);
     try {
         return geom::fuseAll(g.pieces);
     } catch (const EOleException&) {
@@ -188,10 +194,13 @@ private:
         }
         SolidPiece one = united(g);
         // A prism cut by prisms of its plane lying inside it stays a prism,
-        // made without the kernel's Boolean.
+        // made without the kernel's Boolean; a solid of revolution cut by
+        // one about its axis is cut in their half-plane.
         std::size_t k = 0;
         for (; k < tools.size(); ++k) {
             std::optional<SolidPiece> holed = geom::cutPrism(one, tools[k]);
+            if (!holed)
+                holed = geom::revolvedBoolean(geom::Op::Cut, {&one, &tools[k]});
             if (!holed)
                 break;
             one = std::move(*holed);
@@ -219,6 +228,10 @@ private:
         SolidPiece one = united(g);
         for (std::size_t i = 0; i < tools.size(); ++i) {
             tools[i].colours.clear();
+            if (std::optional<SolidPiece> common = geom::revolvedBoolean(geom::Op::Common, {&one, &tools[i]})) {
+                one = std::move(*common);
+                continue;
+            }
             try {
                 one = geom::commonOne(one, tools[i]);
             } catch (const EOleException& refusal) {
