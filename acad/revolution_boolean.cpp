@@ -19,6 +19,7 @@
 #include <GProp_GProps.hxx>
 #include <NCollection_DataMap.hxx>
 #include <ShapeAnalysis_Curve.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -256,14 +257,43 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
     builder.RemoveInternalBoundaries();
     if (builder.HasErrors())
         return std::nullopt;
+    // A closed edge of a profile (a circle) starts and ends at a vertex
+    // that is no corner: turned, it is the seam of a face of the solid,
+    // which a Boolean of the solids leaves inside one face. The edges that
+    // meet there join again, every other vertex staying as it is.
+    std::vector<gp_Pnt> seams;
+    for (const std::vector<TopoDS_Face>& faces : profiles)
+        for (const TopoDS_Face& f : faces)
+            for (TopExp_Explorer e(f, TopAbs_EDGE); e.More(); e.Next()) {
+                TopoDS_Vertex v1, v2;
+                TopExp::Vertices(TopoDS::Edge(e.Current()), v1, v2);
+                if (!v1.IsNull() && v1.IsSame(v2))
+                    seams.push_back(BRep_Tool::Pnt(v1));
+            }
+    TopoDS_Shape regions = builder.Shape();
+    if (!seams.empty()) {
+        ShapeUpgrade_UnifySameDomain unify(regions, true, false, false);
+        bool any = false;
+        for (TopExp_Explorer v(regions, TopAbs_VERTEX); v.More(); v.Next()) {
+            const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
+            if (std::any_of(seams.begin(), seams.end(), [&](const gp_Pnt& q) { return q.Distance(p) <= tol; }))
+                any = true;
+            else
+                unify.KeepShape(v.Current());
+        }
+        if (any) {
+            unify.Build();
+            regions = unify.Shape();
+        }
+    }
     std::vector<TopoDS_Face> result;
-    for (TopExp_Explorer e(builder.Shape(), TopAbs_FACE); e.More(); e.Next())
+    for (TopExp_Explorer e(regions, TopAbs_FACE); e.More(); e.Next())
         result.push_back(TopoDS::Face(e.Current()));
     if (result.empty())
         return std::nullopt;
     // Regions of the result meet at most at a point.
     TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-    TopExp::MapShapesAndUniqueAncestors(builder.Shape(), TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    TopExp::MapShapesAndUniqueAncestors(regions, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
     for (int i = 1; i <= edgeFaces.Extent(); ++i)
         if (edgeFaces(i).Extent() != 1)
             return std::nullopt;
