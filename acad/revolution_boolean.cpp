@@ -10,6 +10,7 @@
 #include "acad/revolution.h"
 
 #include <BOPAlgo_CellsBuilder.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -286,6 +287,10 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
             regions = unify.Shape();
         }
     }
+    // Valid regions turned clear of the axis make valid solids: the regions
+    // are checked, in the plane, where the check costs little.
+    if (!BRepCheck_Analyzer(regions).IsValid())
+        return std::nullopt;
     std::vector<TopoDS_Face> result;
     for (TopExp_Explorer e(regions, TopAbs_FACE); e.More(); e.Next())
         result.push_back(TopoDS::Face(e.Current()));
@@ -352,11 +357,6 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
         for (const TopoDS_Shape& s : solids)
             b.Add(c, s);
         out.shape = c;
-    }
-    try {
-        checkSolid(out.shape, opName(op), false);
-    } catch (const EOleException&) {
-        return std::nullopt;
     }
     out.revolution = revolutionRecord(a.axis, result, out.shape, std::move(faces));
     return out;
