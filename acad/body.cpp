@@ -21,9 +21,10 @@
 namespace acad {
 
 SolidBody::SolidBody(const TopoDS_Shape& shape, std::shared_ptr<const SweepRecord> sweep,
-                     std::shared_ptr<const geom::Prism> prism)
+                     std::shared_ptr<const geom::Prism> prism, std::shared_ptr<const Revolution> revolution)
 {
     pieces_.push_back({shape, {}, std::move(sweep), std::move(prism)});
+    pieces_.back().revolution = std::move(revolution);
     operations_.push_back(0);
 }
 
@@ -76,12 +77,15 @@ void transformPieces(std::vector<SolidPiece>& pieces, const gp_Trsf& t)
                 moved.vector.Transform(t);
                 p.prism = std::make_shared<const Prism>(std::move(moved));
             }
+            if (p.revolution)
+                p.revolution = moved(*p.revolution, t, p.shape);
             continue;
         }
         if (p.shape.IsNull() && p.sweep)
             p.shape = sweepSolid(*p.sweep);
         p.sweep.reset();
         p.prism.reset();
+        p.revolution.reset();
         BRepBuilderAPI_Transform tr(p.shape, t, true);
         if (!tr.IsDone())
             throw EOleException("Ошибка моделирования: масштабирование не выполнено", kErrModeling);

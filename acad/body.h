@@ -6,6 +6,7 @@
 // a tree of fuses, on several workers, it costs far less.
 #include "acad/colour.h"
 #include "acad/geometry.h"
+#include "acad/revolution.h"
 #include "acad/sweep_record.h"
 
 #include <Bnd_Box.hxx>
@@ -64,6 +65,8 @@ struct SolidPiece {
     mutable double volume = 0;
     mutable Handle(TopoDS_TShape) volumeOf;
     mutable TopAbs_Orientation volumeOrientation = TopAbs_FORWARD;
+    // Set while the shape is a solid of revolution the layer made.
+    std::shared_ptr<const Revolution> revolution;
 };
 
 // The geometry of a solid entity. Boolean operations on it may wait until
@@ -73,7 +76,8 @@ struct SolidPiece {
 class SolidBody {
 public:
     explicit SolidBody(const TopoDS_Shape& shape, std::shared_ptr<const SweepRecord> sweep = nullptr,
-                       std::shared_ptr<const geom::Prism> prism = nullptr);
+                       std::shared_ptr<const geom::Prism> prism = nullptr,
+                       std::shared_ptr<const Revolution> revolution = nullptr);
 
     // The B-rep, every waiting operation carried out. Throws EOleException
     // when the kernel cannot make it (a DeferredFailure naming the

@@ -58,6 +58,12 @@ SolidPiece united(Gathered& g)
 {
     if (g.pieces.size() == 1)
         return g.pieces.front();
+    // Solids of revolution about one axis join in their half-plane.
+    std::vector<const SolidPiece*> all;
+    for (const SolidPiece& p : g.pieces)
+        all.push_back(&p);
+    if (std::optional<SolidPiece> joined = geom::revolvedBoolean(geom::Op::Fuse, all))
+        return std::move(*joined);
     try {
         return geom::fuseAll(g.pieces);
     } catch (const EOleException&) {
@@ -177,6 +183,8 @@ private:
             g.pieces[l.slot] = painted(step.others[l.other].pieces_.front(), step.paints[l.other]);
             moved(l.slot);
         }
+        if (!ahead.started())
+            return united(g);
         try {
             return ahead.finish(g.pieces);
         } catch (const EOleException&) {
@@ -270,10 +278,13 @@ private:
         }
         SolidPiece one = united(g);
         // A prism cut by prisms of its plane lying inside it stays a prism,
-        // made without the kernel's Boolean.
+        // made without the kernel's Boolean; a solid of revolution cut by
+        // one about its axis is cut in their half-plane.
         std::size_t k = 0;
         for (; k < tools.size(); ++k) {
             std::optional<SolidPiece> holed = geom::cutPrism(one, tools[k]);
+            if (!holed)
+                holed = geom::revolvedBoolean(geom::Op::Cut, {&one, &tools[k]});
             if (!holed)
                 break;
             one = std::move(*holed);
@@ -301,6 +312,10 @@ private:
         SolidPiece one = united(g);
         for (std::size_t i = 0; i < tools.size(); ++i) {
             tools[i].colours.clear();
+            if (std::optional<SolidPiece> common = geom::revolvedBoolean(geom::Op::Common, {&one, &tools[i]})) {
+                one = std::move(*common);
+                continue;
+            }
             try {
                 one = geom::commonOne(one, tools[i]);
             } catch (const EOleException& refusal) {

@@ -128,6 +128,12 @@ void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const 
 // one prism of the region with a hole; nothing when that does not apply.
 std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece& tool);
 
+// The Boolean of solids of revolution about one axis (the first piece the
+// receiver, a union of any number, a cut or common part of two), made on
+// their profiles and revolved once (acad/revolution_boolean.cpp); nothing
+// when a piece has no record or the case is in any doubt.
+std::optional<SolidPiece> revolvedBoolean(Op op, const std::vector<const SolidPiece*>& pieces);
+
 // The receiver less the tool, as the drawing program's subtraction: a cut
 // that leaves nothing, or leaves the receiver whole although the tool takes
 // from it, is refused.
@@ -158,6 +164,8 @@ class FuseAhead {
 public:
     FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here);
     ~FuseAhead();
+    // Whether any runs were set going.
+    bool started() const;
     // The union of every piece, the missing ones now given in their places.
     SolidPiece finish(std::vector<SolidPiece> pieces);
 

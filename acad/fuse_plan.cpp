@@ -356,6 +356,11 @@ FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bo
 
 FuseAhead::~FuseAhead() = default;
 
+bool FuseAhead::started() const
+{
+    return !started_->runs.empty();
+}
+
 SolidPiece FuseAhead::finish(std::vector<SolidPiece> pieces)
 {
     if (started_->runs.empty())

@@ -3,6 +3,7 @@
 #include "acad/body.h"
 #include "acad/errors.h"
 #include "acad/geometry_loop.h"
+#include "acad/revolution.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
@@ -36,6 +37,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -439,7 +441,7 @@ Extruded extrude(const TopoDS_Shape& region, double height, double taper)
 }
 
 TopoDS_Shape revolve(const TopoDS_Shape& region, const gp_Pnt& axisPoint, const gp_Vec& axisDirection,
-                     double angle)
+                     double angle, std::shared_ptr<const Revolution>* record)
 {
     requireFinite(axisPoint);
     if (!std::isfinite(angle) || angle == 0.0)
@@ -472,7 +474,8 @@ TopoDS_Shape revolve(const TopoDS_Shape& region, const gp_Pnt& axisPoint, const 
             requireWithinReach(reach, "вращение");
         }
         std::vector<TopoDS_Shape> solids;
-        for (const TopoDS_Face& face : facesOf(region)) {
+        const std::vector<TopoDS_Face> faces = facesOf(region);
+        for (const TopoDS_Face& face : faces) {
             // The profile must lie on one side of the axis.
             const gp_Dir n = regionNormal(face);
             const gp_Vec side = gp_Vec(dir).Crossed(gp_Vec(n));
@@ -497,6 +500,14 @@ TopoDS_Shape revolve(const TopoDS_Shape& region, const gp_Pnt& axisPoint, const 
             if (!revol.IsDone())
                 invalidInput("вращение");
             solids.push_back(revol.Shape());
+            if (record && full && faces.size() == 1) {
+                std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> made;
+                TopTools_IndexedDataMapOfShapeListOfShape solidFaces;
+                TopExp::MapShapesAndAncestors(revol.Shape(), TopAbs_EDGE, TopAbs_FACE, solidFaces);
+                for (TopExp_Explorer e(base, TopAbs_EDGE); e.More(); e.Next())
+                    made.emplace_back(e.Current(), madeFace(revol, e.Current(), solidFaces));
+                *record = revolutionRecord(axis, {TopoDS::Face(base)}, revol.Shape(), std::move(made));
+            }
         }
         return checkedSolid(combined(solids), "вращение");
     });

@@ -16,6 +16,7 @@
 
 namespace acad {
 struct SweepRecord;
+struct Revolution;
 }
 
 namespace acad::geom {
@@ -68,9 +69,11 @@ struct Extruded {
 Extruded extrude(const TopoDS_Shape& region, double height, double taper);
 
 // A region turned right-handed about the axis by the angle (radians;
-// negative turns the other way, beyond a full turn is a full turn).
+// negative turns the other way, beyond a full turn is a full turn). A region
+// of one face turned a full turn, clear of the axis, comes with its record
+// when one is asked for.
 TopoDS_Shape revolve(const TopoDS_Shape& region, const gp_Pnt& axisPoint, const gp_Vec& axisDirection,
-                     double angle);
+                     double angle, std::shared_ptr<const Revolution>* record = nullptr);
 
 // A region carried along a path of points from where it lies: at each
 // vertex the region stands turned and shifted as the path has turned and

@@ -447,9 +447,10 @@ IAcad3DSolid IAcadModelSpace::AddRevolvedSolid(const IAcadRegion& region, const 
     fpu::CallGuard guard;
     const RegionEntity& r = liveRegion(region);
     const gp_Pnt dir = pnt(axisDirection);
+    std::shared_ptr<const Revolution> record;
     const TopoDS_Shape solid =
-        geom::revolve(r.faces, pnt(axisPoint), gp_Vec(dir.XYZ()), num(angle));
-    return added<IAcad3DSolid>(solidOf(solid));
+        geom::revolve(r.faces, pnt(axisPoint), gp_Vec(dir.XYZ()), num(angle), &record);
+    return added<IAcad3DSolid>(std::make_shared<SolidEntity>(SolidBody(solid, nullptr, nullptr, std::move(record))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddBox(const AcadPoint& centre, double length, double width, double height)
@@ -485,7 +486,9 @@ IAcad3DSolid IAcadModelSpace::AddSphere(const AcadPoint& centre, double radius)
 IAcad3DSolid IAcadModelSpace::AddTorus(const AcadPoint& centre, double torusRadius, double tubeRadius)
 {
     fpu::CallGuard guard;
-    return added<IAcad3DSolid>(solidOf(geom::torus(pnt(centre), num(torusRadius), num(tubeRadius))));
+    const TopoDS_Shape torus = geom::torus(pnt(centre), num(torusRadius), num(tubeRadius));
+    return added<IAcad3DSolid>(std::make_shared<SolidEntity>(
+        SolidBody(torus, nullptr, nullptr, geom::torusRecord(pnt(centre), torusRadius, tubeRadius, torus))));
 }
 
 IAcadLine IAcadModelSpace::AddLine(const AcadPoint& start, const AcadPoint& end)

@@ -383,6 +383,53 @@ TEST_F(RevolvedRings, SeveralUnitedInOneGoMakeOneSolid)
     EXPECT_NEAR(body.Volume(), expected, 1e-5 * expected);
 }
 
+TEST_F(RevolvedRings, OnOneAxisJoinCutAndMeetAsTheirSectionsDo)
+{
+    // A revolved ring (red) and a torus (blue) of radius 5 about one axis, 3
+    // apart along it: their sections overlap in a lens, and every result is
+    // symmetric about the ring radius 40, so its volume is 2 pi 40 times
+    // the area of its section.
+    const double r = 5, d = 3, R = 40;
+    const double disc = pi * r * r;
+    const double lens = 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d);
+    // The circles cross at 1.5 along the axis, sqrt(22.75) either side of
+    // the ring radius.
+    const double cross = std::sqrt(r * r - d * d / 4);
+    struct Case {
+        int operation;
+        double area;
+        std::set<int> colours;
+        double low, high, reach; // along the axis; across it
+        int faces;
+    };
+    const Case cases[] = {
+        {acUnion, 2 * disc - lens, {1, 5}, -r, d + r, R + r, 4},
+        {acSubtraction, disc - lens, {1}, -r, d / 2, R + r, 3},
+        {acIntersection, lens, {1}, d - r, r, R + cross, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        IAcad3DSolid a = revolved({R, r, 0, 0, 0});
+        a.put_color(1);
+        IAcad3DSolid b = torus({R, r, 0, d, 0});
+        b.put_color(5);
+        a.Boolean(c.operation, b);
+        EXPECT_EQ(ms().Count(), 1);
+        EXPECT_NEAR(a.Volume(), 2 * pi * R * c.area, 1e-9 * 2 * pi * R * c.area);
+        const SolidEntity& s = solidOf(a);
+        EXPECT_TRUE(BRepCheck_Analyzer(s.shape()).IsValid());
+        EXPECT_EQ(count(s.shape(), TopAbs_SOLID), 1);
+        // The faces as the kernel's Boolean of the solids makes them.
+        EXPECT_EQ(count(s.shape(), TopAbs_FACE), c.faces);
+        std::set<int> colours;
+        for (TopExp_Explorer e(s.shape(), TopAbs_FACE); e.More(); e.Next())
+            colours.insert(s.faceColour(e.Current()).index);
+        EXPECT_EQ(colours, c.colours);
+        expectBox(a, -c.reach, c.low, -c.reach, c.reach, c.high, c.reach, 1e-6);
+        a.Delete();
+    }
+}
+
 // Solids 100 km and more from the origin keep too few digits below the
 // millimetre for the kernel's tolerance: their Booleans are refused at once
 // instead of running on without end.
