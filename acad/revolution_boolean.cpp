@@ -165,8 +165,15 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
     if (!sideA)
         return std::nullopt;
     double extent = 0;
-    for (const SolidPiece* p : pieces)
+    for (const SolidPiece* p : pieces) {
         extent = std::max(extent, size(p->shape));
+        // So far out that the profile's points would lose the kernel's
+        // precision once turned there: the solids keep their own placement
+        // through the general way.
+        const Bnd_Box box = boxOf(p->shape);
+        if (box.IsVoid() || box.CornerMin().XYZ().Modulus() > 1e8 || box.CornerMax().XYZ().Modulus() > 1e8)
+            return std::nullopt;
+    }
     const double tol = 1e-7 * std::max(1.0, extent);
 
     // Every profile turned about the common axis into the first one's
