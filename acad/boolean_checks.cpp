@@ -35,6 +35,34 @@
 
 namespace acad::geom {
 
+namespace {
+
+// The points on a 3 by 3 grid over the face's parameter range that lie on
+// the face, each given to `visit` until it answers true; `skip` passes over
+// a point before the costlier test of whether it lies on the face.
+template <class Skip, class Visit>
+bool anyGridPoint(const TopoDS_Face& face, Skip skip, Visit visit)
+{
+    constexpr int n = 4;
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const BRepAdaptor_Surface surface(face, false);
+    for (int i = 1; i < n; ++i)
+        for (int j = 1; j < n; ++j) {
+            const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
+            const gp_Pnt point = surface.Value(uv.X(), uv.Y());
+            if (skip(point))
+                continue;
+            if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
+                continue;
+            if (visit(point))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
 // Whether a point of a face of `a`, away from its edges, lies inside `b`.
 // Faces are sampled on a grid over their parameter range; only faces and
 // points within `b`'s box are classified, which is what costs.
@@ -42,28 +70,19 @@ bool reachesInto(const TopoDS_Shape& a, const TopoDS_Shape& b)
 {
     const Bnd_Box reach = boxOf(b);
     std::optional<BRepClass3d_SolidClassifier> inside;
-    constexpr int n = 4;
     for (TopExp_Explorer e(a, TopAbs_FACE); e.More(); e.Next()) {
         const TopoDS_Face& face = TopoDS::Face(e.Current());
         if (reach.IsOut(boxOf(face)))
             continue;
-        double u0, u1, v0, v1;
-        BRepTools::UVBounds(face, u0, u1, v0, v1);
-        const BRepAdaptor_Surface surface(face, false);
-        for (int i = 1; i < n; ++i)
-            for (int j = 1; j < n; ++j) {
-                const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
-                const gp_Pnt point = surface.Value(uv.X(), uv.Y());
-                if (reach.IsOut(point))
-                    continue;
-                if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
-                    continue;
-                if (!inside)
-                    inside.emplace(b);
-                inside->Perform(point, 10 * Precision::Confusion());
-                if (inside->State() == TopAbs_IN)
-                    return true;
-            }
+        const auto outsideReach = [&](const gp_Pnt& point) { return reach.IsOut(point); };
+        const auto inB = [&](const gp_Pnt& point) {
+            if (!inside)
+                inside.emplace(b);
+            inside->Perform(point, 10 * Precision::Confusion());
+            return inside->State() == TopAbs_IN;
+        };
+        if (anyGridPoint(face, outsideReach, inB))
+            return true;
     }
     return false;
 }
@@ -352,20 +371,10 @@ namespace {
 // on its surface.
 bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
 {
-    constexpr int n = 4;
-    double u0, u1, v0, v1;
-    BRepTools::UVBounds(face, u0, u1, v0, v1);
-    const BRepAdaptor_Surface surface(face, false);
-    for (int i = 1; i < n; ++i)
-        for (int j = 1; j < n; ++j) {
-            const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
-            if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
-                continue;
-            inside.Perform(surface.Value(uv.X(), uv.Y()), 10 * Precision::Confusion());
-            if (inside.State() == TopAbs_OUT)
-                return false;
-        }
-    return true;
+    return !anyGridPoint(face, [](const gp_Pnt&) { return false; }, [&](const gp_Pnt& point) {
+        inside.Perform(point, 10 * Precision::Confusion());
+        return inside.State() == TopAbs_OUT;
+    });
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // once, its general one: those cylinders are given by revolution, runs of
 // neighbouring pieces are united one at a time, each run a worker's job, and
 // the runs' results are merged two by two, the most overlapping first, each
-// merge checked to keep a face of every piece.
+// merge checked to keep every piece. Runs of pieces at hand may start while
+// other pieces are still being made.
 #include "acad/boolean.h"
 
 #include "acad/errors.h"

@@ -201,10 +201,6 @@ std::set<int> labelsOf(const SolidPiece& piece)
     return found;
 }
 
-} // namespace
-
-namespace {
-
 // Whether the merge keeps every piece of both: a piece that left no face in
 // it lies wholly inside the other's pieces.
 bool keepsEveryPiece(const SolidPiece& r, const SolidPiece& first, const SolidPiece& second,

@@ -11,6 +11,8 @@
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"
 
+#include "acad/drawing_fixture.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -48,13 +50,11 @@ bool anythingWaiting(const acad::Document& doc)
     return false;
 }
 
-class PressProgress : public ::testing::Test {
+class PressProgress : public DrawingTest {
 protected:
     void SetUp() override
     {
-        acad::server::shutdown();
-        acad::server::setReachable(true);
-        connection.Connect();
+        DrawingTest::SetUp();
         fields = std::make_unique<acad::WorkingFields>(connection);
         shell::setErrorBoxCapture([this](const QString& text) { boxes << text; });
         shell::installPressProgress();
@@ -65,10 +65,8 @@ protected:
         acad::setFinisher({});
         shell::setErrorBoxCapture({});
         fields.reset();
-        acad::server::shutdown();
+        DrawingTest::TearDown();
     }
-
-    acad::Document& doc() { return *connection.Document().document(); }
 
     // The press: a row of n balls united one into the next, a working field
     // and the edit changed on the way, as a panel's procedure changes them.
@@ -105,7 +103,6 @@ protected:
         poll.start(10);
     }
 
-    acad::TAcadDocument connection;
     std::unique_ptr<acad::WorkingFields> fields;
     QLineEdit edit;
     QStringList boxes;
