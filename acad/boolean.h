@@ -24,6 +24,20 @@ namespace acad::geom {
 
 enum class Op { Fuse, Cut, Common };
 
+// While one lives, the kernel's Boolean runs on this thread share their work
+// out over threads of the kernel's own.
+class KernelThreads {
+public:
+    explicit KernelThreads(bool on);
+    ~KernelThreads();
+    KernelThreads(const KernelThreads&) = delete;
+    KernelThreads& operator=(const KernelThreads&) = delete;
+    static bool on();
+
+private:
+    bool was_;
+};
+
 // The operation's name in the messages of its failures.
 const char* opName(Op op);
 
@@ -146,20 +160,21 @@ SolidPiece commonOne(const SolidPiece& receiver, const SolidPiece& tool);
 SolidPiece cutAll(const SolidPiece& receiver, std::vector<SolidPiece> tools);
 
 // The union of two results, the first one's colours standing.
-SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check);
+SolidPiece fusePair(const SolidPiece& first, const SolidPiece& second, bool check);
 // The union of a set of pieces, the first one's colours standing: in one go
 // where the kernel takes it, otherwise half by half or one by one.
 SolidPiece fuseSet(const std::vector<SolidPiece*>& set, bool check);
 // The union of the pieces one at a time, in their order.
 SolidPiece fuseChain(const std::vector<SolidPiece*>& set, bool check);
-// The union of two results whose faces carry the labels of the pieces they
-// came from, checked to keep a face of every piece of both; where it does
-// not, made again with every curved face given by revolution.
-SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check);
+// The union of results whose faces carry the labels of the pieces they
+// came from, the first one's colours standing, checked to keep a face of
+// every piece; where it does not, made again with every curved face given by
+// revolution.
+SolidPiece mergeGuarded(const std::vector<const SolidPiece*>& parts, bool check);
 // The union of pieces some of which are still being made elsewhere: where
-// the pieces at hand hold cylinders side by side, the runs of neighbours
-// that are all at hand go to the workers at once; the rest once every piece
-// is here.
+// the pieces at hand hold cylinders alongside one another, their union goes
+// to the workers at once, taking only what no other job waits for; the
+// pieces still being made join it once they are here.
 class FuseAhead {
 public:
     FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here);

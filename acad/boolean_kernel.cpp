@@ -105,7 +105,24 @@ void endIfStopped()
         throw PressStopped();
 }
 
+thread_local bool kernelThreads = false;
+
 } // namespace
+
+KernelThreads::KernelThreads(bool on) : was_(kernelThreads)
+{
+    kernelThreads = on;
+}
+
+KernelThreads::~KernelThreads()
+{
+    kernelThreads = was_;
+}
+
+bool KernelThreads::on()
+{
+    return kernelThreads;
+}
 
 // Runs the kernel's operations destructively, on private copies of the
 // operands: it may then keep what it computed on the operands' edges instead
@@ -141,7 +158,7 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
             all.Append(shape);
     BOPAlgo_PaveFiller intersection;
     intersection.SetArguments(all);
-    intersection.SetRunParallel(false);
+    intersection.SetRunParallel(KernelThreads::on());
     intersection.SetNonDestructive(false);
     if (fuzzy > 0)
         intersection.SetFuzzyValue(fuzzy);
@@ -161,6 +178,7 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
         algo.SetOperation(op == Op::Fuse ? BOPAlgo_FUSE : op == Op::Cut ? BOPAlgo_CUT : BOPAlgo_COMMON);
         algo.SetArguments(a);
         algo.SetTools(t);
+        algo.SetRunParallel(KernelThreads::on());
         algo.Build();
         if (!algo.IsDone() || algo.HasErrors())
             modelingError(std::string(opName(op)) + " не выполнено");

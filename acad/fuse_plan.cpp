@@ -1,36 +1,51 @@
 // How the union of many pieces is shared out among the workers. Pieces in
-// general go in a balanced tree of sets, each set one worker's job. Pieces
-// whose cylinders run nearly side by side with another piece's (the figure's
-// skin capsules) defeat the kernel's own method for cylinders and, many at
-// once, its general one: those cylinders are given by revolution, runs of
-// neighbouring pieces are united one at a time, each run a worker's job, and
-// the runs' results are merged two by two, the most overlapping first, each
-// merge checked to keep every piece. Runs of pieces at hand may start while
-// other pieces are still being made.
+// general go in a balanced tree of sets, each set one worker's job. Slender
+// pieces, whose cylinders run alongside another piece's (the figure's skin
+// capsules), defeat the kernel's own method for cylinders and, many at once,
+// its general one: their cylinders are given by revolution, and they are
+// united in runs of neighbours, one at a time, each run a worker's job; the
+// other pieces in sets. The results are merged two by two, the pairs that
+// meet most for the faces they bring first, a large result taking the small
+// ones that meet it at once, and the large results at the end all at once;
+// each merge is checked to keep every piece. The pieces at hand may all be
+// set going while other pieces are still being made.
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
 #include "acad/jobs.h"
 #include "acad/progress.h"
+#include "acad/workers.h"
 
-#include <BRep_Builder.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_OBB.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS_Compound.hxx>
+#include <gp_Lin.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace acad::geom {
 
 namespace {
 
-// How many neighbouring pieces one job unites one at a time.
+// How many neighbouring slender pieces one job unites one at a time, and
+// how many other pieces one job fuses in one go.
 constexpr std::size_t kRun = 10;
+constexpr std::size_t kSet = 32;
+// Results are merged two by two while together they bring at most so many
+// faces; larger ones all at once.
+constexpr int kMergeAlone = 400;
 
 SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
 {
@@ -60,11 +75,28 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
     return std::move(pieces.front());
 }
 
-// The pieces' boxes that overlap, and the cylinders that run side by side,
-// by the faces' places in each piece's map of faces.
+// Whether two cylinders' axes run side by side: at less than 0.03 rad,
+// parallel ones too, and closer than their radii together. The kernel's own
+// method for two cylinders misses where such cylinders cross, or, parallel
+// beside ones crossing, leaves a union that later unions lose.
+bool alongside(const FaceCylinder& p, const FaceCylinder& q)
+{
+    if (p.box.IsOut(q.box))
+        return false;
+    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
+    angle = std::min(angle, M_PI - angle);
+    return angle < 0.03 &&
+           gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis())) < p.surface.Radius() + q.surface.Radius();
+}
+
+// The pieces whose boxes overlap, the boxes turned to fit each piece as
+// well as the axes' (a long slanting capsule fills little of its box); and
+// the slender pieces: those with a cylinder alongside another piece's. Every cylinder of a slender piece is
+// given by revolution (by the faces' places in its map of faces).
 struct Survey {
     std::vector<std::pair<int, int>> overlaps;
-    std::vector<std::vector<int>> sideBySide;
+    std::vector<bool> slender;
+    std::vector<std::vector<int>> revolve;
     bool any = false;
 };
 
@@ -73,61 +105,68 @@ Survey survey(const std::vector<SolidPiece>& pieces, const std::vector<bool>& he
     const int n = int(pieces.size());
     const auto at = [&](int i) { return here.empty() || here[i]; };
     std::vector<Bnd_Box> boxes(n);
+    std::vector<Bnd_OBB> oriented(n);
     std::vector<std::vector<FaceCylinder>> cylinders(n);
     for (int i = 0; i < n; ++i)
         if (at(i)) {
             boxes[i] = boxOf(pieces[i].shape);
+            BRepBndLib::AddOBB(pieces[i].shape, oriented[i], false, true, false);
+            oriented[i].Enlarge(Precision::Confusion());
             cylinders[i] = cylindersOf(pieces[i].shape);
         }
     Survey s;
-    std::vector<std::set<const TopoDS_TShape*>> marked(n);
+    s.slender.assign(n, false);
+    s.revolve.resize(n);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (!at(i) || !at(j) || boxes[i].IsOut(boxes[j]))
+            if (!at(i) || !at(j) || boxes[i].IsOut(boxes[j]) || oriented[i].IsOut(oriented[j]))
                 continue;
             s.overlaps.emplace_back(i, j);
-            // Both of a pair side by side are given by revolution: the
-            // kernel intersects two such surfaces faster, and more surely,
-            // than one with a cylinder.
+            if (s.slender[i] && s.slender[j])
+                continue;
             for (const FaceCylinder& p : cylinders[i])
                 for (const FaceCylinder& q : cylinders[j])
-                    if (sideBySide(p, q)) {
-                        marked[i].insert(p.face);
-                        marked[j].insert(q.face);
-                    }
+                    if (alongside(p, q))
+                        s.slender[i] = s.slender[j] = true;
         }
-    s.sideBySide.resize(n);
     for (int i = 0; i < n; ++i) {
-        if (marked[i].empty())
+        if (!s.slender[i])
             continue;
         s.any = true;
+        std::set<const TopoDS_TShape*> round;
+        for (const FaceCylinder& c : cylinders[i])
+            round.insert(c.face);
         TopTools_IndexedMapOfShape faces;
         TopExp::MapShapes(pieces[i].shape, TopAbs_FACE, faces);
         for (int k = 1; k <= faces.Extent(); ++k)
-            if (marked[i].count(faces(k).TShape().get()))
-                s.sideBySide[i].push_back(k);
+            if (round.count(faces(k).TShape().get()))
+                s.revolve[i].push_back(k);
     }
     return s;
 }
 
-// A result on its way: the pieces it holds, the first of them, whether it
-// has been checked as a finished solid, and how it is made: a run of pieces
-// united one at a time, or the merge of two earlier results.
+// A result on its way: the pieces it holds (the first of them first), the
+// faces they bring (what its making costs grows with), whether it has been
+// checked as a finished solid, and the results merged into it.
 struct Group {
     std::shared_future<SolidPiece> piece;
     std::vector<int> members;
-    int first = 0;
+    int faces = 0;
     bool checked = false;
-    std::shared_ptr<const Group> left, right;
+    // The results merged into it, the first one's colours standing.
+    std::vector<std::shared_ptr<const Group>> parts;
+    int first() const { return members.front(); }
 };
+using GroupPtr = std::shared_ptr<const Group>;
 
-// The pieces as they were given, and which of their faces go by revolution.
+// The pieces as they were given, each face labelled with its piece, and
+// which faces of each go by revolution.
 struct Given {
     std::vector<SolidPiece> pieces;
-    std::vector<std::vector<int>> sideBySide;
+    std::vector<std::vector<int>> revolve;
 };
 
-// A run of pieces united one at a time after `first`, by a worker.
+// Runs of slender pieces united one at a time after `first`.
 SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, const Given& given, bool check)
 {
     Job job;
@@ -139,185 +178,301 @@ SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, con
     }
     for (int m : members) {
         job.pieces.push_back(given.pieces[m]);
-        job.revolve.push_back(given.sideBySide[m]);
+        job.revolve.push_back(given.revolve[m]);
     }
     return elsewhere(std::move(job)).get();
 }
 
+// Results merged by a worker, the first one's colours standing.
+SolidPiece merge(std::vector<SolidPiece> parts, bool check, bool threads = false)
+{
+    Job job;
+    job.kind = Job::Kind::Merge;
+    job.check = check;
+    job.threads = threads;
+    job.pieces = std::move(parts);
+    return elsewhere(std::move(job)).get();
+}
+
 // `first` and a later result merged by a worker. Where the kernel fails
-// them even by revolution, the later result is taken apart again: its two
-// halves merged in turn, or its run's pieces united one at a time.
+// them even by revolution, the later result is taken apart again: its parts
+// merged in turn, or its own pieces united one at a time.
 SolidPiece mergeInto(const SolidPiece& first, const Group& later, bool check, const Given& given)
 {
     try {
-        Job job;
-        job.kind = Job::Kind::Merge;
-        job.check = check;
-        job.pieces.push_back(first);
-        job.pieces.push_back(later.piece.get());
-        return elsewhere(std::move(job)).get();
+        return merge({first, later.piece.get()}, check);
     } catch (const EOleException&) {
     }
-    if (!later.left)
+    if (later.parts.empty())
         return chained(&first, later.members, given, check);
-    const SolidPiece part = mergeInto(first, *later.left, false, given);
-    return mergeInto(part, *later.right, check, given);
+    SolidPiece united = first;
+    for (std::size_t k = 0; k < later.parts.size(); ++k)
+        united = mergeInto(united, *later.parts[k], check && k + 1 == later.parts.size(), given);
+    return united;
 }
 
-// The merge of two results, started once both are made; the first holds
-// the earlier piece, whose colours stand where the two share a face.
-std::shared_future<SolidPiece> merged(std::shared_ptr<const Group> first, std::shared_ptr<const Group> second,
-                                      bool check, std::shared_ptr<const Given> given)
+// The results of the parts merged at once; when the kernel fails that, one
+// after another.
+SolidPiece mergeParts(const std::vector<std::shared_ptr<const Group>>& parts, bool check, const Given& given,
+                      bool threads = false)
 {
-    return std::async(std::launch::async, [first, second, check, given] {
-               return mergeInto(first->piece.get(), *second, check, *given);
-           }).share();
+    std::vector<SolidPiece> made;
+    for (const auto& p : parts)
+        made.push_back(p->piece.get());
+    try {
+        return merge(made, check, threads);
+    } catch (const EOleException&) {
+    }
+    SolidPiece united = made.front();
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        united = mergeInto(united, *parts[k], check && k + 1 == parts.size(), given);
+    return united;
 }
 
-// Every face labelled with its piece, to check the merges by.
 void label(SolidPiece& piece, int i)
 {
     for (TopExp_Explorer e(piece.shape, TopAbs_FACE); e.More(); e.Next())
         piece.labels.set(e.Current(), i);
 }
 
-// A run of neighbours, united one at a time by a worker.
-std::shared_ptr<const Group> run(std::vector<int> members, const std::shared_ptr<const Given>& given)
+int facesOf(const std::vector<int>& members, const Given& given)
 {
-    auto g = std::make_shared<Group>();
-    g->first = members.front();
-    g->members = std::move(members);
-    g->piece = std::async(std::launch::async, [given, members = g->members] {
-                   return chained(nullptr, members, *given, false);
-               }).share();
-    return g;
+    int n = 0;
+    for (int m : members)
+        n += faceCount(given.pieces[m].shape);
+    return n;
 }
 
-// The free pieces in runs: each stretch of pieces that reach, box by box,
-// each into the one before (a band of capsules made row by row) cut into
-// runs of about kRun.
-std::vector<std::vector<int>> runsOf(const std::vector<SolidPiece>& pieces, const std::vector<bool>& free)
+// The work of a group done on a thread of its own, its jobs taken by the
+// workers after the jobs waited for now when `ahead`.
+template <class Work>
+std::shared_future<SolidPiece> started(bool ahead, Work work)
 {
-    const int n = int(pieces.size());
-    std::vector<std::vector<int>> runs;
-    std::vector<int> stretch;
-    const auto flush = [&] {
-        const int k = int((stretch.size() + kRun - 1) / kRun);
-        for (int r = 0; r < k; ++r)
-            runs.emplace_back(stretch.begin() + std::ptrdiff_t(stretch.size() * r / k),
-                              stretch.begin() + std::ptrdiff_t(stretch.size() * (r + 1) / k));
-        stretch.clear();
-    };
-    Bnd_Box last;
+    return std::async(std::launch::async, [ahead, work = std::move(work)] {
+               std::optional<workers::Background> background;
+               if (ahead)
+                   background.emplace();
+               return work();
+           }).share();
+}
+
+// The groups the pieces are first made in: the slender ones in runs of
+// neighbours, each piece with the run of the latest piece before it that it
+// meets (a band of capsules made row by row, or two rows made in turns),
+// up to kRun a run, united one at a time; the others in sets of the pieces
+// that follow one another, each set fused in one go where the kernel takes it.
+std::vector<GroupPtr> firstGroups(const std::shared_ptr<const Given>& given, const Survey& s,
+                                  const std::vector<bool>& free, bool ahead)
+{
+    const int n = int(given->pieces.size());
+    std::vector<std::vector<int>> earlier(n);
+    for (const auto& [i, j] : s.overlaps)
+        earlier[std::max(i, j)].push_back(std::min(i, j));
+    for (std::vector<int>& e : earlier)
+        std::sort(e.rbegin(), e.rend());
+    std::vector<std::vector<int>> runs, sets;
+    std::vector<int> runOf(n, -1);
     for (int i = 0; i < n; ++i) {
-        if (!free[i]) {
-            flush();
+        if (!free[i])
+            continue;
+        if (!s.slender[i]) {
+            if (sets.empty() || sets.back().size() >= kSet || sets.back().back() != i - 1)
+                sets.emplace_back();
+            sets.back().push_back(i);
             continue;
         }
-        const Bnd_Box box = boxOf(pieces[i].shape);
-        if (!stretch.empty() && last.IsOut(box))
-            flush();
-        stretch.push_back(i);
-        last = box;
+        int joined = -1;
+        for (int j : earlier[i])
+            if (runOf[j] >= 0 && runs[runOf[j]].size() < kRun) {
+                joined = runOf[j];
+                break;
+            }
+        if (joined < 0) {
+            joined = int(runs.size());
+            runs.emplace_back();
+        }
+        runs[joined].push_back(i);
+        runOf[i] = joined;
     }
-    flush();
-    return runs;
+    std::vector<GroupPtr> groups;
+    for (std::vector<int>& members : runs) {
+        auto g = std::make_shared<Group>();
+        g->members = std::move(members);
+        g->faces = facesOf(g->members, *given);
+        g->piece = started(ahead, [given, members = g->members] { return chained(nullptr, members, *given, false); });
+        groups.push_back(std::move(g));
+    }
+    for (std::vector<int>& members : sets) {
+        auto g = std::make_shared<Group>();
+        g->members = std::move(members);
+        g->faces = facesOf(g->members, *given);
+        g->piece = started(ahead, [given, members = g->members] {
+            if (members.size() == 1)
+                return given->pieces[members.front()];
+            Job job;
+            job.kind = Job::Kind::FuseSet;
+            job.check = false;
+            for (int m : members)
+                job.pieces.push_back(given->pieces[m]);
+            return elsewhere(std::move(job)).get();
+        });
+        groups.push_back(std::move(g));
+    }
+    return groups;
 }
 
-SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s,
-                       std::map<int, std::shared_ptr<const Group>> started = {})
+SolidPiece together(const std::vector<GroupPtr>& groups);
+
+// The merges of the groups, while the two of a merge bring at most `limit`
+// faces: first the two that meet most (the pairs of their pieces that
+// overlap) for the faces they bring, so that neighbours come together while
+// small and the seams left for the large merges are short. The plan follows
+// from which pieces overlap (not from which result is made first), each
+// merge started as soon as its results are made. Groups that meet no other,
+// and those too large, are returned as they stand.
+std::vector<GroupPtr> mergePlan(std::vector<GroupPtr> groups, const Survey& s, int pieceCount,
+                                const std::shared_ptr<const Given>& given, bool ahead, bool checkLast,
+                                int limit = std::numeric_limits<int>::max())
 {
-    const int n = int(pieces.size());
-    for (int i = 0; i < n; ++i)
-        label(pieces[i], i);
-    const auto given = std::make_shared<const Given>(Given{std::move(pieces), s.sideBySide});
-    std::vector<bool> free(n, true);
-    for (const auto& [first, g] : started)
-        for (int i : g->members)
-            free[i] = false;
-    std::vector<std::shared_ptr<const Group>> groups;
-    for (const auto& [first, g] : started)
-        groups.push_back(g);
-    for (std::vector<int>& members : runsOf(given->pieces, free))
-        groups.push_back(run(std::move(members), given));
-    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
-    // The merges, planned level by level from which pieces overlap which
-    // (not from which result is made first), each started as soon as both
-    // of its results are made.
-    std::vector<int> groupOf(n);
-    std::vector<std::shared_ptr<const Group>> done;
+    std::vector<int> groupOf(pieceCount, -1);
     for (;;) {
         for (int g = 0; g < int(groups.size()); ++g)
             for (int i : groups[g]->members)
                 groupOf[i] = g;
-        // How many overlapping pairs of pieces each two groups hold.
-        std::map<std::pair<int, int>, int> score;
+        std::map<std::pair<int, int>, int> meet;
         for (const auto& [i, j] : s.overlaps) {
             const int a = groupOf[i], b = groupOf[j];
-            if (a != b)
-                ++score[{std::min(a, b), std::max(a, b)}];
+            if (a >= 0 && b >= 0 && a != b)
+                ++meet[{std::min(a, b), std::max(a, b)}];
         }
-        std::vector<bool> meets(groups.size(), false);
-        std::vector<std::pair<int, std::pair<int, int>>> pairs;
-        for (const auto& [key, k] : score) {
-            pairs.push_back({k, key});
-            meets[key.first] = meets[key.second] = true;
-        }
-        // Groups that meet no other are finished.
-        std::vector<std::shared_ptr<const Group>> rest;
-        std::vector<int> renumber(groups.size(), -1);
-        for (int g = 0; g < int(groups.size()); ++g) {
-            if (!meets[g]) {
-                done.push_back(std::move(groups[g]));
-                continue;
-            }
-            renumber[g] = int(rest.size());
-            rest.push_back(std::move(groups[g]));
-        }
-        if (rest.empty())
+        if (meet.empty())
             break;
-        // The most overlapping pairs first, each group in one pair at most.
-        std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-        std::vector<bool> taken(rest.size(), false);
-        std::vector<std::shared_ptr<const Group>> next;
-        const bool finalMerge = rest.size() == 2 && done.empty();
-        for (const auto& [k, key] : pairs) {
-            const int a = renumber[key.first], b = renumber[key.second];
-            if (taken[a] || taken[b])
-                continue;
-            taken[a] = taken[b] = true;
-            const std::shared_ptr<const Group>& x = rest[a]->first < rest[b]->first ? rest[a] : rest[b];
-            const std::shared_ptr<const Group>& y = x == rest[a] ? rest[b] : rest[a];
-            auto m = std::make_shared<Group>();
-            m->first = x->first;
-            m->members = x->members;
-            m->members.insert(m->members.end(), y->members.begin(), y->members.end());
-            m->checked = finalMerge;
-            m->left = x;
-            m->right = y;
-            m->piece = merged(x, y, finalMerge, given);
-            next.push_back(std::move(m));
+        std::pair<int, int> best = meet.begin()->first;
+        const auto cost = [&](const std::pair<int, int>& k) {
+            const double faces = groups[k.first]->faces + groups[k.second]->faces;
+            return std::make_tuple(-double(meet.at(k)) / faces,
+                                   std::min(groups[k.first]->first(), groups[k.second]->first()));
+        };
+        bool within = false;
+        for (const auto& [k, count] : meet)
+            if (groups[k.first]->faces + groups[k.second]->faces <= limit && (!within || cost(k) < cost(best))) {
+                best = k;
+                within = true;
+            }
+        if (!within)
+            break;
+        // A result many times larger than the other takes at once every
+        // such small result that meets it and none of the others taken: the
+        // kernel then goes over its faces once for them all.
+        int large = best.first, small = best.second;
+        if (groups[small]->faces > groups[large]->faces)
+            std::swap(large, small);
+        std::vector<int> taken{large, small};
+        if (4 * groups[small]->faces <= groups[large]->faces)
+            for (const auto& [k, count] : meet) {
+                const int z = k.first == large ? k.second : k.second == large ? k.first : -1;
+                if (z < 0 || z == small || 4 * groups[z]->faces > groups[large]->faces)
+                    continue;
+                const bool apart = std::none_of(taken.begin() + 1, taken.end(), [&](int t) {
+                    return meet.count({std::min(t, z), std::max(t, z)}) > 0;
+                });
+                if (apart)
+                    taken.push_back(z);
+            }
+        std::sort(taken.begin(), taken.end(), [&](int a, int b) { return groups[a]->first() < groups[b]->first(); });
+        auto m = std::make_shared<Group>();
+        for (int t : taken) {
+            m->members.insert(m->members.end(), groups[t]->members.begin(), groups[t]->members.end());
+            m->faces += groups[t]->faces;
+            m->parts.push_back(groups[t]);
         }
-        for (std::size_t g = 0; g < rest.size(); ++g)
-            if (!taken[g])
-                next.push_back(std::move(rest[g]));
+        // The last merge of every piece there is checks the finished solid.
+        m->checked = checkLast && groups.size() == taken.size();
+        m->piece = started(ahead, [parts = m->parts, check = m->checked, given] { return mergeParts(parts, check, *given); });
+        std::vector<GroupPtr> next;
+        for (int g = 0; g < int(groups.size()); ++g)
+            if (std::find(taken.begin(), taken.end(), g) == taken.end())
+                next.push_back(std::move(groups[g]));
+        next.push_back(std::move(m));
         groups = std::move(next);
     }
-    // Results that meet nothing else stand apart, in the order of their
-    // first pieces.
-    std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
-    SolidPiece united = done.front()->piece.get();
-    for (std::size_t g = 1; g < done.size(); ++g) {
-        const SolidPiece apart = done[g]->piece.get();
+    std::sort(groups.begin(), groups.end(), [](const GroupPtr& a, const GroupPtr& b) { return a->first() < b->first(); });
+    return groups;
+}
+
+// Large results that meet: merged all at once, in one run of the kernel,
+// which then goes over each face once, where merges two by two would go over
+// the faces of the growing result again and again. When the kernel fails
+// them all at once, two by two.
+std::vector<GroupPtr> mergedAtOnce(std::vector<GroupPtr> groups, const Survey& s, int pieceCount,
+                                   const std::shared_ptr<const Given>& given, bool ahead = false, bool check = true)
+{
+    const int n = int(groups.size());
+    std::vector<int> groupOf(pieceCount, -1), component(n);
+    for (int g = 0; g < n; ++g) {
+        component[g] = g;
+        for (int i : groups[g]->members)
+            groupOf[i] = g;
+    }
+    const std::function<int(int)> root = [&](int g) { return component[g] == g ? g : component[g] = root(component[g]); };
+    for (const auto& [i, j] : s.overlaps)
+        if (groupOf[i] >= 0 && groupOf[j] >= 0)
+            component[root(groupOf[i])] = root(groupOf[j]);
+    std::map<int, std::vector<GroupPtr>> components;
+    for (int g = 0; g < n; ++g)
+        components[root(g)].push_back(groups[g]);
+    std::vector<GroupPtr> result;
+    for (auto& [r, parts] : components) {
+        if (parts.size() == 1) {
+            result.push_back(parts.front());
+            continue;
+        }
+        auto m = std::make_shared<Group>();
+        for (const GroupPtr& p : parts) {
+            m->members.insert(m->members.end(), p->members.begin(), p->members.end());
+            m->faces += p->faces;
+        }
+        m->checked = check && components.size() == 1;
+        m->parts = parts;
+        m->piece = started(ahead, [parts, check = m->checked, given] { return mergeParts(parts, check, *given, true); });
+        result.push_back(std::move(m));
+    }
+    std::sort(result.begin(), result.end(), [](const GroupPtr& a, const GroupPtr& b) { return a->first() < b->first(); });
+    return result;
+}
+
+// The results of groups that meet nothing else stand apart, in the order
+// of their first pieces, and the whole is checked as a finished solid.
+SolidPiece together(const std::vector<GroupPtr>& groups)
+{
+    SolidPiece united = groups.front()->piece.get();
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        const SolidPiece apart = groups[g]->piece.get();
         std::vector<TopoDS_Shape> solids;
         for (TopExp_Explorer e(apart.shape, TopAbs_SOLID); e.More(); e.Next())
             solids.push_back(e.Current());
         addApart(united, solids, apart);
     }
-    if (done.size() > 1 || !done.front()->checked)
+    if (groups.size() > 1 || !groups.front()->checked)
         checkSolid(united.shape, opName(Op::Fuse), true);
     united.labels.clear();
     return united;
+}
+
+std::shared_ptr<const Given> labelled(std::vector<SolidPiece> pieces, const Survey& s, const std::vector<bool>& here)
+{
+    for (int i = 0; i < int(pieces.size()); ++i)
+        if (here.empty() || here[i])
+            label(pieces[i], i);
+    return std::make_shared<const Given>(Given{std::move(pieces), s.revolve});
+}
+
+SolidPiece slenderTree(std::vector<SolidPiece> pieces, const Survey& s)
+{
+    const int n = int(pieces.size());
+    const auto given = labelled(std::move(pieces), s, {});
+    std::vector<GroupPtr> groups = firstGroups(given, s, std::vector<bool>(n, true), false);
+    return together(mergedAtOnce(mergePlan(std::move(groups), s, n, given, false, true, kMergeAlone), s, n, given));
 }
 
 } // namespace
@@ -333,7 +488,9 @@ SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk)
 }
 
 struct FuseAhead::Started {
-    std::map<int, std::shared_ptr<const Group>> runs;
+    std::shared_ptr<const Given> given;
+    std::vector<GroupPtr> groups;
+    std::vector<bool> here;
 };
 
 FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here)
@@ -344,32 +501,49 @@ FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bo
     const Survey s = survey(pieces, here);
     if (!s.any)
         return;
-    Given given{pieces, s.sideBySide};
-    for (int i = 0; i < int(pieces.size()); ++i)
-        if (here[i])
-            label(given.pieces[i], i);
-    const auto shared = std::make_shared<const Given>(std::move(given));
-    for (std::vector<int>& members : runsOf(shared->pieces, here)) {
-        const int first = members.front();
-        started_->runs[first] = run(std::move(members), shared);
-    }
+    const int n = int(pieces.size());
+    started_->given = labelled(pieces, s, here);
+    started_->groups = mergedAtOnce(
+        mergePlan(firstGroups(started_->given, s, here, true), s, n, started_->given, true, false, kMergeAlone), s, n,
+        started_->given, true, false);
+    started_->here = here;
 }
 
 FuseAhead::~FuseAhead() = default;
 
 bool FuseAhead::started() const
 {
-    return !started_->runs.empty();
+    return !started_->groups.empty();
 }
 
 SolidPiece FuseAhead::finish(std::vector<SolidPiece> pieces)
 {
-    if (started_->runs.empty())
+    if (started_->groups.empty())
         return fuseAll(std::move(pieces));
-    // Cylinders of the late pieces side by side with those of the runs
-    // already made are left to the merges' guard.
+    // The pieces made meanwhile join what was made of those at hand, each
+    // as a group of its own; cylinders of theirs alongside those of the
+    // pieces at hand are left to the merges' guard.
+    const int n = int(pieces.size());
+    const std::vector<bool>& here = started_->here;
     const Survey s = survey(pieces);
-    return slenderTree(std::move(pieces), s, std::move(started_->runs));
+    auto given = std::make_shared<Given>(*started_->given);
+    std::vector<GroupPtr> groups = started_->groups;
+    for (int i = 0; i < n; ++i) {
+        if (here[i])
+            continue;
+        given->pieces[i] = pieces[i];
+        given->revolve[i] = s.revolve[i];
+        label(given->pieces[i], i);
+        auto g = std::make_shared<Group>();
+        g->members = {i};
+        g->faces = faceCount(pieces[i].shape);
+        std::promise<SolidPiece> made;
+        made.set_value(given->pieces[i]);
+        g->piece = made.get_future().share();
+        groups.push_back(std::move(g));
+    }
+    std::sort(groups.begin(), groups.end(), [](const GroupPtr& a, const GroupPtr& b) { return a->first() < b->first(); });
+    return together(mergedAtOnce(mergePlan(std::move(groups), s, n, given, false, true, kMergeAlone), s, n, given));
 }
 
 } // namespace acad::geom

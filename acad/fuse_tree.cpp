@@ -70,7 +70,7 @@ SolidPiece nearPart(const SolidPiece& piece, const Bnd_Box& other, std::vector<T
 // several that stand clear of the other result are left out of the kernel's
 // work, which costs in proportion to every face it is given, and join the
 // union as they are, with their colours.
-SolidPiece fusePair(SolidPiece& first, SolidPiece& second, bool check)
+SolidPiece fusePair(const SolidPiece& first, const SolidPiece& second, bool check)
 {
     if (solidCount(first.shape) < 2 && solidCount(second.shape) < 2)
         return run(Op::Fuse, {&first}, {&second}, check);
@@ -201,36 +201,70 @@ std::set<int> labelsOf(const SolidPiece& piece)
     return found;
 }
 
-// Whether the merge keeps every piece of both: a piece that left no face in
-// it lies wholly inside the other's pieces.
-bool keepsEveryPiece(const SolidPiece& r, const SolidPiece& first, const SolidPiece& second,
-                     const std::set<int>& expected)
+// Whether the merge keeps every piece of the results: a piece that left no
+// face in it lies wholly inside the others.
+bool keepsEveryPiece(const SolidPiece& r, const std::vector<const SolidPiece*>& parts, const std::set<int>& expected)
 {
     const std::set<int> kept = labelsOf(r);
     std::set<int> lost;
     std::set_difference(expected.begin(), expected.end(), kept.begin(), kept.end(),
                         std::inserter(lost, lost.end()));
-    return lost.empty() || holdsLabelled(r.shape, {&first, &second}, lost);
+    return lost.empty() || holdsLabelled(r.shape, parts, lost);
+}
+
+SolidPiece fuseParts(const std::vector<const SolidPiece*>& parts, bool check)
+{
+    if (parts.size() == 2)
+        return fusePair(*parts[0], *parts[1], check);
+    return run(Op::Fuse, {parts.front()}, {parts.begin() + 1, parts.end()}, check);
 }
 
 } // namespace
 
-SolidPiece mergeGuarded(SolidPiece& first, SolidPiece& second, bool check)
+SolidPiece mergeGuarded(const std::vector<const SolidPiece*>& parts, bool check)
 {
-    std::set<int> expected = labelsOf(first);
-    expected.merge(labelsOf(second));
+    std::set<int> expected;
+    for (const SolidPiece* p : parts)
+        expected.merge(labelsOf(*p));
+    // Each piece's faces are labelled, so what such a merge can get wrong is
+    // seen without the volumes, which cost as much as the merge itself on
+    // faces given by revolution: a piece left out keeps no face, results
+    // left whole stand as solids that overlap. Results that the kernel fails
+    // to merge exactly most often just touch where they meet and come out
+    // side by side; a wider tolerance merges them. Then the whole ladder of
+    // retries.
+    double extent = 0;
+    for (const SolidPiece* p : parts)
+        extent = std::max(extent, size(p->shape));
+    const std::vector<const SolidPiece*> rest(parts.begin() + 1, parts.end());
+    for (double fuzzy : {0.0, 1e-5 * std::max(extent, 1.0)}) {
+        try {
+            SolidPiece r = runOnce(Op::Fuse, {parts.front()}, rest, fuzzy);
+            const int solids = solidCount(r.shape);
+            if (solids == 0 || (solids > 1 && overlappingSolids(r.shape)) || !keepsEveryPiece(r, parts, expected))
+                continue;
+            if (check)
+                knowVolume(r, checkSolid(r.shape, opName(Op::Fuse), true));
+            return r;
+        } catch (const EOleException&) {
+        }
+    }
     try {
-        SolidPiece r = fusePair(first, second, check);
-        if (keepsEveryPiece(r, first, second, expected))
+        SolidPiece r = fuseParts(parts, check);
+        if (keepsEveryPiece(r, parts, expected))
             return r;
     } catch (const EOleException&) {
     }
     // A piece lost, or the kernel gave up: once more with every curved face
-    // of both given by revolution, which the kernel intersects by its
-    // general method.
-    SolidPiece a = revolved(first), b = revolved(second);
-    SolidPiece r = fusePair(a, b, check);
-    if (!keepsEveryPiece(r, a, b, expected))
+    // given by revolution, which the kernel intersects by its general method.
+    std::vector<SolidPiece> round;
+    for (const SolidPiece* p : parts)
+        round.push_back(revolved(*p));
+    std::vector<const SolidPiece*> again;
+    for (const SolidPiece& p : round)
+        again.push_back(&p);
+    SolidPiece r = fuseParts(again, check);
+    if (!keepsEveryPiece(r, again, expected))
         modelingError("объединение: часть тела пропала");
     return r;
 }

@@ -50,7 +50,7 @@ SolidPiece performed(Job& job)
     switch (job.kind) {
     case Job::Kind::FuseSet: return fuseSet(set, job.check);
     case Job::Kind::FuseChain: return fuseChain(set, job.check);
-    case Job::Kind::Merge: return mergeGuarded(*set.at(0), *set.at(1), job.check);
+    case Job::Kind::Merge: return mergeGuarded({set.begin(), set.end()}, job.check);
     case Job::Kind::Cut: return cutAll(job.pieces.at(0), {job.pieces.begin() + 1, job.pieces.end()});
     case Job::Kind::Common: return commonOne(job.pieces.at(0), job.pieces.at(1));
     }
@@ -63,6 +63,7 @@ JobResult perform(Job& job)
 {
     JobResult r;
     try {
+        const KernelThreads threads(job.threads);
         r.piece = performed(job);
     } catch (const PressStopped&) {
         r.failure = JobResult::Failure::Stopped;
@@ -93,6 +94,7 @@ std::string encode(const Job& job)
     std::string bytes;
     writeU64(bytes, uint64_t(job.kind));
     writeU64(bytes, job.check);
+    writeU64(bytes, job.threads);
     writeU64(bytes, job.pieces.size());
     for (const SolidPiece& p : job.pieces)
         writePiece(bytes, p);
@@ -111,6 +113,7 @@ Job decodeJob(const std::string& bytes)
     Job job;
     job.kind = static_cast<Job::Kind>(readU64(bytes, at));
     job.check = readU64(bytes, at) != 0;
+    job.threads = readU64(bytes, at) != 0;
     const uint64_t n = readU64(bytes, at);
     for (uint64_t i = 0; i < n; ++i)
         job.pieces.push_back(readPiece(bytes, at));

@@ -15,6 +15,9 @@ struct Job {
     Kind kind = Kind::FuseSet;
     // Whether the result is checked as a finished solid.
     bool check = true;
+    // Whether the kernel may share its own work out over threads: for a
+    // large job that others seldom run beside.
+    bool threads = false;
     // A union's pieces in their order; for a cut the receiver first, then
     // the tools (all at once); for a common part the two.
     std::vector<SolidPiece> pieces;

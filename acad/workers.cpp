@@ -185,14 +185,14 @@ public:
         return *pool;
     }
 
-    std::future<JobResult> submit(Job job)
+    std::future<JobResult> submit(Job job, bool later)
     {
         progress::plan();
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_};
         std::future<JobResult> f = w.promise.get_future();
-        queue_.push_back(std::move(w));
+        (later ? later_ : queue_).push_back(std::move(w));
         lock.unlock();
         cv_.notify_one();
         return f;
@@ -218,6 +218,9 @@ public:
             std::lock_guard lock(m_);
             ++generation_;
             dropped.swap(queue_);
+            for (Waiting& w : later_)
+                dropped.push_back(std::move(w));
+            later_.clear();
             for (const Process& p : processes_)
                 if (p.pid > 0)
                     ::kill(p.pid, SIGKILL);
@@ -267,9 +270,10 @@ private:
         onHelper = true;
         for (;;) {
             std::unique_lock lock(m_);
-            cv_.wait(lock, [this] { return !queue_.empty(); });
-            Waiting w = std::move(queue_.front());
-            queue_.pop_front();
+            cv_.wait(lock, [this] { return !queue_.empty() || !later_.empty(); });
+            std::deque<Waiting>& from = queue_.empty() ? later_ : queue_;
+            Waiting w = std::move(from.front());
+            from.pop_front();
             findProgram();
             const bool processes = enabled_ && !path_.empty();
             ++busy_;
@@ -328,6 +332,8 @@ private:
     int busy_ = 0;
     std::condition_variable idle_;
     std::deque<Waiting> queue_;
+    // Jobs whose results are not waited for yet: taken when no other waits.
+    std::deque<Waiting> later_;
     std::vector<std::thread> threads_;
     std::vector<Process> processes_;
     const unsigned count_;
@@ -341,6 +347,20 @@ bool inside = false;
 
 } // namespace
 
+namespace {
+thread_local bool inBackground = false;
+}
+
+Background::Background() : was_(inBackground)
+{
+    inBackground = true;
+}
+
+Background::~Background()
+{
+    inBackground = was_;
+}
+
 std::future<JobResult> submit(Job job)
 {
     if (stopping) {
@@ -352,7 +372,7 @@ std::future<JobResult> submit(Job job)
     // helper thread never waits for another.
     if (inside || onHelper)
         return std::async(std::launch::deferred, [job = std::move(job)]() mutable { return perform(job); });
-    return Pool::instance().submit(std::move(job));
+    return Pool::instance().submit(std::move(job), inBackground);
 }
 
 int capacity()

@@ -15,6 +15,19 @@ namespace acad::geom::workers {
 // Hands the job to a free worker, or queues it for the next free one.
 std::future<JobResult> submit(Job job);
 
+// While one lives, the jobs this thread hands over are work done ahead of
+// need: a worker takes them only when no other job waits.
+class Background {
+public:
+    Background();
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+private:
+    bool was_;
+};
+
 // How many jobs can be under way at once.
 int capacity();
 

@@ -328,18 +328,14 @@ const std::vector<SkinBand>& skinBands(Shoulder side)
     return side == Shoulder::Right ? right : left;
 }
 
-// The skin's neighbouring capsules lie nearly side by side, which the kernel
-// intersects only by its slow general method: the union of a shoulder's skin
-// takes minutes. Until it can be made fast enough to wait for, the shoulders
-// are drawn with their joints and caps and without the skin.
 void rightShoulder(Assembly& a)
 {
-    shoulderJoint(a, Shoulder::Right);
+    shoulderSkin(a, Shoulder::Right, shoulderJoint(a, Shoulder::Right));
 }
 
 void leftShoulder(Assembly& a)
 {
-    shoulderJoint(a, Shoulder::Left);
+    shoulderSkin(a, Shoulder::Left, shoulderJoint(a, Shoulder::Left));
 }
 
 } // namespace figure

@@ -54,10 +54,9 @@ TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColours)
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
     ASSERT_EQ(count(), 1);
     EXPECT_TRUE(BRepCheck_Analyzer(body().body.shape()).IsValid());
-    // The body with the head, and the shoulders with both arms and hands:
-    // the shoulder joints sit above the trunk, which only the skin would
-    // join them to.
-    EXPECT_EQ(solids(), 2);
+    // One body: the skin joins the shoulders, with both arms and hands, to
+    // the trunk.
+    EXPECT_EQ(solids(), 1);
     // The overalls, turtleneck, shoes and skin of the initial pose; the
     // lips, hair (the eyebrows), eyeballs and pupils; the trunk's badge in
     // its three palette colours; the half cylinder of the hips with no
@@ -76,8 +75,8 @@ TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColours)
     EXPECT_NEAR(hi[2], (561 + 69.87 + 182.2 + 88) * k, 1e-6);
     EXPECT_LT(lo[2], -920 * k);
 
-    // Saved as STEP, the figure comes back whole: its two solids with their
-    // volumes, the eyes' hollows inside the head, every face in its colour.
+    // Saved as STEP, the figure comes back whole: its solid with its
+    // volume, the eyes' hollows inside the head, every face in its colour.
     QTemporaryDir dir;
     step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("фигура.step")), "the figure");
 }

@@ -312,12 +312,10 @@ TEST_F(Shoulders, BadColourTextStopsAtItsRead)
 }
 
 // ---------------------------------------------------------------------------
-// The skin. A shoulder's 325 capsules take the drawing layer minutes to
-// unite (neighbouring capsules lie nearly side by side, where only the
-// kernel's general method finds where they cross), so "3D" leaves the skin
-// out and this case waits for a faster union.
+// The skin: a shoulder's capsules, neighbours lying nearly side by side,
+// united into one solid with the joint and the cap.
 
-TEST_F(Shoulders, DISABLED_SkinJoinsTheShoulderToTheTrunksTop)
+TEST_F(Shoulders, SkinJoinsTheShoulderToTheTrunksTop)
 {
     struct Case {
         const char* name;

@@ -337,10 +337,8 @@ TEST(Pictures, CommittedPicturesAreWhatTheMakerMakesToday)
     expectCommittedPicturesRemade(false);
 }
 
-// The whole worker figure, drawn for the body page's picture. The committed
-// picture shows the figure with its shoulder skin and head, which "3D" does
-// not draw yet: the case waits until it does and the picture is remade.
-TEST(Pictures, DISABLED_CommittedSlowPicturesAreWhatTheMakerMakesToday)
+// The whole worker figure, drawn for the body page's picture.
+TEST(Pictures, CommittedSlowPicturesAreWhatTheMakerMakesToday)
 {
     expectCommittedPicturesRemade(true);
 }
