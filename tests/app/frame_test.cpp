@@ -2,6 +2,8 @@
 // groups of buttons, the start picture, the bottom strip and the main menu.
 #include "window_fixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -129,4 +131,40 @@ TEST_F(WindowTest, InformationPanelsCarryTheirFixedTexts)
     EXPECT_EQ(geometry("Image53"), QRect(250, 232, 20, 20));
     EXPECT_EQ(geometry("Image65"), QRect(470, 283, 20, 20));
     EXPECT_EQ(widget("Image53")->parentWidget()->objectName(), QStringLiteral("Panel121"));
+}
+
+// No text a user reads in the window, panels, menus and hints included,
+// sends the user to the outside drawing program: it speaks of the program's
+// own drawing window or of the user's own CAD system.
+TEST_F(WindowTest, NoTextNamesTheOutsideDrawingProgram)
+{
+    QStringList texts;
+    int read = 0;
+    auto take = [&](const QObject* o, const QString& text) {
+        if (text.isEmpty())
+            return;
+        ++read;
+        if (text.contains(QLatin1String("AutoCAD"), Qt::CaseInsensitive)
+            || text.contains(QStringLiteral("автокад"), Qt::CaseInsensitive))
+            texts << o->objectName() + QStringLiteral(": ") + text;
+    };
+    take(&form(), form().windowTitle());
+    for (const QWidget* w : form().findChildren<QWidget*>()) {
+        take(w, w->toolTip());
+        take(w, w->statusTip());
+        take(w, w->windowTitle());
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            take(w, l->text());
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            take(w, b->text());
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            take(w, g->title());
+    }
+    for (const QAction* a : form().findChildren<QAction*>()) {
+        take(a, a->text());
+        take(a, a->toolTip());
+        take(a, a->statusTip());
+    }
+    EXPECT_GT(read, 1000);
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(u'\n').toStdString();
 }
