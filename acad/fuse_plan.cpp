@@ -78,15 +78,20 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
 // Whether two cylinders' axes run side by side: at less than 0.03 rad,
 // parallel ones too, and closer than their radii together. The kernel's own
 // method for two cylinders misses where such cylinders cross, or, parallel
-// beside ones crossing, leaves a union that later unions lose.
+// beside ones crossing, leaves a union that later unions lose. Cylinders on
+// one axis it joins exactly.
 bool alongside(const FaceCylinder& p, const FaceCylinder& q)
 {
     if (p.box.IsOut(q.box))
         return false;
     double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
     angle = std::min(angle, M_PI - angle);
-    return angle < 0.03 &&
-           gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis())) < p.surface.Radius() + q.surface.Radius();
+    if (angle >= 0.03)
+        return false;
+    const double apart = gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis()));
+    if (angle <= Precision::Angular() && apart <= Precision::Confusion())
+        return false;
+    return apart < p.surface.Radius() + q.surface.Radius();
 }
 
 // The pieces whose boxes overlap, the boxes turned to fit each piece as

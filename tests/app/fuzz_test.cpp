@@ -111,7 +111,7 @@ public:
         cv_.notify_all();
         thread_.join();
     }
-    void arm(const std::string& what, std::chrono::seconds bound = std::chrono::seconds(20))
+    void arm(const std::string& what, std::chrono::seconds bound = std::chrono::seconds(60))
     {
         {
             std::lock_guard lock(m_);
@@ -301,7 +301,7 @@ TEST_F(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
                 e->setText(working[e]);
             const bool slow = slowButtons.count(b->objectName().toStdString()) > 0;
             watchdog.arm(panelName + " " + b->objectName().toStdString() + " with the working sizes",
-                         std::chrono::seconds(slow ? 900 : 20));
+                         std::chrono::seconds(slow ? 900 : 60));
             try {
                 b->click();
             } catch (const std::exception& x) {

@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColours)
+TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight)
 {
     initialPose();
     press("Panel61", "BitBtn57");
@@ -79,6 +79,16 @@ TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColours)
     // volume, the eyes' hollows inside the head, every face in its colour.
     QTemporaryDir dir;
     step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("фигура.step")), "the figure");
+
+    // At twice the height, eight times the volume. (Here rather than in a
+    // test of its own: each whole figure costs minutes of processor time.)
+    const double v = item(0).as<acad::IAcad3DSolid>().Volume();
+    clearDrawing();
+    type("Panel59", {{"Edit102", num(3511)}});
+    press("Panel61", "BitBtn57");
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    ASSERT_EQ(count(), 1);
+    EXPECT_NEAR(item(0).as<acad::IAcad3DSolid>().Volume() / v, 8, 1e-6);
 }
 
 // The head turned by A1 about Z, B1 about X and C1 about Y on its pivot,
@@ -112,20 +122,6 @@ TEST_F(WholeFigure, TurnedHeadsTopIsItsHighestSkullBall)
     acad::AcadPoint lo, hi;
     item(0).as<acad::IAcad3DSolid>().GetBoundingBox(lo, hi);
     EXPECT_NEAR(hi[2], (girdle + top) * k, 1e-6);
-}
-
-TEST_F(WholeFigure, TwiceTheHeightTakesEightTimesTheVolume)
-{
-    initialPose();
-    press("Panel61", "BitBtn57");
-    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
-    const double v = item(0).as<acad::IAcad3DSolid>().Volume();
-    clearDrawing();
-    type("Panel59", {{"Edit102", num(3511)}});
-    press("Panel61", "BitBtn57");
-    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
-    ASSERT_EQ(count(), 1);
-    EXPECT_NEAR(item(0).as<acad::IAcad3DSolid>().Volume() / v, 8, 1e-6);
 }
 
 // A colour text that is not a whole number stops the press at the first

@@ -1,0 +1,27 @@
+# The longest tests start first, beside the fuzz test, on a build that has
+# not yet learnt the tests' times: started last, any of them would hold the
+# whole run up on its own. Read by ctest after the tests are discovered.
+set(torvil_heavy_tests
+    app.WindowTest.EveryButtonAndMenuItemRunsWithoutBreakingAnything 9000
+    app.C.WindowTest.EveryTextOfEveryTableFitsItsColumn 8000
+    app.ru.WindowTest.EveryTextOfEveryTableFitsItsColumn 8000
+    figure.C.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
+    figure.ru.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
+    figure.C.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000
+    figure.ru.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000
+    figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 5000
+    figure.ru.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 5000
+    pictures.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
+    pictures.ru.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
+    pictures.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
+    pictures.ru.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
+    figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000
+    figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000)
+list(LENGTH torvil_heavy_tests torvil_heavy_count)
+math(EXPR torvil_heavy_last "${torvil_heavy_count} - 1")
+foreach(i RANGE 0 ${torvil_heavy_last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET torvil_heavy_tests ${i} name)
+    list(GET torvil_heavy_tests ${j} cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+endforeach()
