@@ -75,28 +75,11 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
     return std::move(pieces.front());
 }
 
-// Whether two cylinders' axes run side by side: at less than 0.03 rad,
-// parallel ones too, and closer than their radii together. The kernel's own
-// method for two cylinders misses where such cylinders cross, or, parallel
-// beside ones crossing, leaves a union that later unions lose. Cylinders on
-// one axis it joins exactly.
-bool alongside(const FaceCylinder& p, const FaceCylinder& q)
-{
-    if (p.box.IsOut(q.box))
-        return false;
-    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
-    angle = std::min(angle, M_PI - angle);
-    if (angle >= 0.03)
-        return false;
-    const double apart = gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis()));
-    if (angle <= Precision::Angular() && apart <= Precision::Confusion())
-        return false;
-    return apart < p.surface.Radius() + q.surface.Radius();
-}
-
 // The pieces whose boxes overlap, the boxes turned to fit each piece as
 // well as the axes' (a long slanting capsule fills little of its box); and
-// the slender pieces: those with a cylinder alongside another piece's. Every cylinder of a slender piece is
+// the slender pieces: those with a cylinder side by side with another
+// piece's (nearly parallel, never parallel: those the kernel joins
+// exactly). Every cylinder of a slender piece is
 // given by revolution (by the faces' places in its map of faces).
 struct Survey {
     std::vector<std::pair<int, int>> overlaps;
@@ -131,7 +114,7 @@ Survey survey(const std::vector<SolidPiece>& pieces, const std::vector<bool>& he
                 continue;
             for (const FaceCylinder& p : cylinders[i])
                 for (const FaceCylinder& q : cylinders[j])
-                    if (alongside(p, q))
+                    if (sideBySide(p, q))
                         s.slender[i] = s.slender[j] = true;
         }
     for (int i = 0; i < n; ++i) {
