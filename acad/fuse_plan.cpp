@@ -22,7 +22,6 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <gp_Lin.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -79,8 +78,8 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
 // well as the axes' (a long slanting capsule fills little of its box); and
 // the slender pieces: those with a cylinder side by side with another
 // piece's (nearly parallel, never parallel: those the kernel joins
-// exactly). Every cylinder of a slender piece is
-// given by revolution (by the faces' places in its map of faces).
+// exactly). Every cylinder of a slender piece is given by revolution (by
+// the faces' places in its map of faces).
 struct Survey {
     std::vector<std::pair<int, int>> overlaps;
     std::vector<bool> slender;
