@@ -22,6 +22,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <gp_Lin.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -74,12 +75,32 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
     return std::move(pieces.front());
 }
 
+// Whether two cylinders of like radii run parallel on axes apart, closer
+// than their radii together. The kernel's own method joins such a pair, but
+// where its circles cross at a shallow angle or nearly touch, it leaves a
+// union that later unions lose. A thin cylinder beside a wide one (a
+// coupling's rib beside its pipe) it joins exactly and at its own speed.
+bool parallelBeside(const FaceCylinder& p, const FaceCylinder& q)
+{
+    if (p.box.IsOut(q.box))
+        return false;
+    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
+    angle = std::min(angle, M_PI - angle);
+    if (angle > Precision::Angular())
+        return false;
+    const double r = p.surface.Radius(), s = q.surface.Radius();
+    if (std::max(r, s) > 4 * std::min(r, s))
+        return false;
+    const double apart = gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis()));
+    return apart > Precision::Confusion() && apart < r + s;
+}
+
 // The pieces whose boxes overlap, the boxes turned to fit each piece as
 // well as the axes' (a long slanting capsule fills little of its box); and
 // the slender pieces: those with a cylinder side by side with another
-// piece's (nearly parallel, never parallel: those the kernel joins
-// exactly). Every cylinder of a slender piece is given by revolution (by
-// the faces' places in its map of faces).
+// piece's, nearly parallel or parallel beside it. Every cylinder of a
+// slender piece is given by revolution (by the faces' places in its map of
+// faces).
 struct Survey {
     std::vector<std::pair<int, int>> overlaps;
     std::vector<bool> slender;
@@ -113,7 +134,7 @@ Survey survey(const std::vector<SolidPiece>& pieces, const std::vector<bool>& he
                 continue;
             for (const FaceCylinder& p : cylinders[i])
                 for (const FaceCylinder& q : cylinders[j])
-                    if (sideBySide(p, q))
+                    if (sideBySide(p, q) || parallelBeside(p, q))
                         s.slender[i] = s.slender[j] = true;
         }
     for (int i = 0; i < n; ++i) {

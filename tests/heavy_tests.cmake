@@ -3,8 +3,6 @@
 # whole run up on its own. Read by ctest after the tests are discovered.
 set(torvil_heavy_tests
     app.WindowTest.EveryButtonAndMenuItemRunsWithoutBreakingAnything 9000
-    app.C.WindowTest.EveryTextOfEveryTableFitsItsColumn 8000
-    app.ru.WindowTest.EveryTextOfEveryTableFitsItsColumn 8000
     figure.C.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
     figure.ru.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
     figure.C.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000

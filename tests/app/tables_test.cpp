@@ -107,8 +107,9 @@ void measure(QTableWidget* grid, QStringList& misfits, int& measured)
 
 } // namespace
 
-// Whatever a button shows in a table, every text reads in full: each table
-// button of the part panels opens its table, then each button of a side
+// Whatever a button shows in a table, every text reads in full: each button
+// of the part panels but their drawing ones ("3D", "2D", which show no
+// table) opens its table or fills its edits, then each button of a side
 // panel in turn fills or chooses its grids.
 TEST_F(WindowTest, EveryTextOfEveryTableFitsItsColumn)
 {
@@ -118,7 +119,8 @@ TEST_F(WindowTest, EveryTextOfEveryTableFitsItsColumn)
     for (QWidget* panel : form().clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!sideSet.count(panel) && panel->objectName().startsWith(QLatin1String("Panel")))
             for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
-                b->click();
+                if (b->text() != QLatin1String("3D") && b->text() != QLatin1String("2D"))
+                    b->click();
 
     QStringList misfits;
     for (QWidget* side : sides) {
