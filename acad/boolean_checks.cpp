@@ -16,6 +16,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -26,11 +27,14 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
+#include <Geom_Surface.hxx>
+#include <TopLoc_Location.hxx>
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace acad::geom {
@@ -55,7 +59,7 @@ bool anyGridPoint(const TopoDS_Face& face, Skip skip, Visit visit)
                 continue;
             if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
                 continue;
-            if (visit(point))
+            if (visit(point, uv))
                 return true;
         }
     return false;
@@ -75,7 +79,7 @@ bool reachesInto(const TopoDS_Shape& a, const TopoDS_Shape& b)
         if (reach.IsOut(boxOf(face)))
             continue;
         const auto outsideReach = [&](const gp_Pnt& point) { return reach.IsOut(point); };
-        const auto inB = [&](const gp_Pnt& point) {
+        const auto inB = [&](const gp_Pnt& point, const gp_Pnt2d&) {
             if (!inside)
                 inside.emplace(b);
             inside->Perform(point, 10 * Precision::Confusion());
@@ -238,8 +242,11 @@ bool sinksIntoPiece(const TopoDS_Shape& united, const std::vector<const SolidPie
 // Whether the union leaves out the centre of a small piece (a ball, a
 // frustum) whose centre lies inside it: the kernel, given a cone whose point
 // stands in a ball, has dropped most of the cone and still made a valid
-// solid. Larger pieces, the body so far, are left to the volume check.
-bool losesCentre(const TopoDS_Shape& united, const TopoDS_Shape& piece)
+// solid. Larger pieces, the body so far, are left to the volume check. The
+// union's solids are classified against as `inUnion` gives them, made once
+// for all the pieces.
+template <class InUnion>
+bool losesCentre(const TopoDS_Shape& piece, InUnion inUnion)
 {
     int faces = 0;
     for (TopExp_Explorer e(piece, TopAbs_FACE); e.More() && faces <= 16; e.Next())
@@ -253,10 +260,7 @@ bool losesCentre(const TopoDS_Shape& united, const TopoDS_Shape& piece)
     const gp_Pnt centre = props.CentreOfMass();
     if (BRepClass3d_SolidClassifier(piece, centre, Precision::Confusion()).State() != TopAbs_IN)
         return false;
-    for (TopExp_Explorer e(united, TopAbs_SOLID); e.More(); e.Next())
-        if (BRepClass3d_SolidClassifier(e.Current(), centre, Precision::Confusion()).State() != TopAbs_OUT)
-            return false;
-    return true;
+    return !inUnion(centre);
 }
 
 } // namespace
@@ -274,11 +278,24 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
         modelingError("объединение: тело пропало");
     if (op == Op::Fuse && solids > 1 && overlappingSolids(r.shape))
         modelingError("объединение: тела не слились");
-    if (op == Op::Fuse)
+    if (op == Op::Fuse) {
+        std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> solidsOfUnion;
+        const auto inUnion = [&](const gp_Pnt& point) {
+            if (solidsOfUnion.empty())
+                for (TopExp_Explorer e(r.shape, TopAbs_SOLID); e.More(); e.Next())
+                    solidsOfUnion.push_back(std::make_unique<BRepClass3d_SolidClassifier>(e.Current()));
+            for (const auto& solid : solidsOfUnion) {
+                solid->Perform(point, Precision::Confusion());
+                if (solid->State() != TopAbs_OUT)
+                    return true;
+            }
+            return false;
+        };
         for (const auto* list : {&arguments, &tools})
             for (const SolidPiece* p : *list)
-                if (losesCentre(r.shape, p->shape))
+                if (losesCentre(p->shape, inUnion))
                     modelingError("объединение: часть тела пропала");
+    }
     if (op == Op::Fuse && solids > 0 && arguments.size() == 1 && tools.size() == 1 &&
         nearlySideBySide(arguments.front()->shape, tools.front()->shape) &&
         sinksIntoPiece(r.shape, {arguments.front(), tools.front()}))
@@ -371,7 +388,7 @@ namespace {
 // on its surface.
 bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
 {
-    return !anyGridPoint(face, [](const gp_Pnt&) { return false; }, [&](const gp_Pnt& point) {
+    return !anyGridPoint(face, [](const gp_Pnt&) { return false; }, [&](const gp_Pnt& point, const gp_Pnt2d&) {
         inside.Perform(point, 10 * Precision::Confusion());
         return inside.State() == TopAbs_OUT;
     });
@@ -380,17 +397,60 @@ bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
 } // namespace
 
 // Whether the union holds every piece: points on a grid over each face of
-// each piece lie inside the union or on its surface. The kernel, given many
+// each piece lie on the union's surface or inside it. The kernel, given many
 // pieces at once, has been seen to drop some of them whole, and to lose a
 // third of a cone among seventeen pieces with the middle of every face still
 // inside.
+//
+// A classification against the whole union costs in proportion to its
+// faces, so that done for every point grows with the square of the pieces.
+// Most points lie on a face the union made of the piece's face, on the same
+// surface, where a test in the face's own parameters finds them; only the
+// others are classified against the union.
 bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& pieces)
 {
-    BRepClass3d_SolidClassifier inside(shape);
+    struct Made {
+        TopoDS_Face face;
+        TopLoc_Location place;
+        std::unique_ptr<BRepTopAdaptor_FClass2d> inFace;
+    };
+    std::unordered_map<const Geom_Surface*, std::vector<Made>> bySurface;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+        Made m{TopoDS::Face(e.Current()), {}, nullptr};
+        const Geom_Surface* surface = BRep_Tool::Surface(m.face, m.place).get();
+        bySurface[surface].push_back(std::move(m));
+    }
+    std::unique_ptr<BRepClass3d_SolidClassifier> inUnion;
     for (const SolidPiece* p : pieces)
-        for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next())
-            if (!holdsFace(inside, TopoDS::Face(e.Current())))
+        for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
+            const TopoDS_Face& face = TopoDS::Face(e.Current());
+            TopLoc_Location place;
+            const auto found = bySurface.find(BRep_Tool::Surface(face, place).get());
+            const auto onMade = [&](const gp_Pnt2d& uv) {
+                if (found == bySurface.end())
+                    return false;
+                for (Made& m : found->second) {
+                    if (!m.place.IsEqual(place))
+                        continue;
+                    if (!m.inFace)
+                        m.inFace = std::make_unique<BRepTopAdaptor_FClass2d>(m.face, Precision::Confusion());
+                    if (m.inFace->Perform(uv) != TopAbs_OUT)
+                        return true;
+                }
                 return false;
+            };
+            const bool lost = anyGridPoint(face, [](const gp_Pnt&) { return false; },
+                                           [&](const gp_Pnt& point, const gp_Pnt2d& uv) {
+                                               if (onMade(uv))
+                                                   return false;
+                                               if (!inUnion)
+                                                   inUnion = std::make_unique<BRepClass3d_SolidClassifier>(shape);
+                                               inUnion->Perform(point, 10 * Precision::Confusion());
+                                               return inUnion->State() == TopAbs_OUT;
+                                           });
+            if (lost)
+                return false;
+        }
     return true;
 }
 
