@@ -168,7 +168,11 @@ int solidsIn(const TopoDS_Shape& shape)
 
 } // namespace
 
-class FuzzTest : public WindowTest {
+// The panels are shared out among this many runs of the test, which ctest
+// runs side by side: panel k of those with edits goes to run k modulo it.
+constexpr int kShards = 8;
+
+class FuzzTest : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     // Files the panels write (the pose file) go to a folder of the test's own.
     void SetUp() override
@@ -259,8 +263,9 @@ protected:
     QString previous_;
 };
 
-TEST_F(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
+TEST_P(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
 {
+    const int shard = GetParam();
     // All texts for every edit take a few minutes; every third case, by a
     // fixed rotation through the texts, keeps the run short while each text
     // meets each panel.
@@ -268,7 +273,7 @@ TEST_F(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
     const QStringList bad = badTexts();
     const auto& records = pictures::partPictures();
     Watchdog watchdog;
-    int cases = 0, run = 0, presses = 0, panelCount = 0, editCount = 0;
+    int cases = 0, run = 0, presses = 0, panelCount = 0, editCount = 0, ownPanels = 0;
 
     for (QWidget* panel : panels()) {
         const std::string panelName = panel->objectName().toStdString();
@@ -277,6 +282,9 @@ TEST_F(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
         if (edits.isEmpty())
             continue;
         ++panelCount;
+        if (panelCount % kShards != shard)
+            continue;
+        ++ownPanels;
         editCount += edits.size();
         clearDrawing();
         boxes.clear();
@@ -377,7 +385,10 @@ TEST_F(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
         for (QLineEdit* e : edits)
             e->setText(working[e]);
     }
-    std::cout << "[fuzz] " << panelCount << " panels, " << editCount << " edits, " << run << " of " << cases
-              << " edit-text cases (" << presses << " presses)" << std::endl;
+    std::cout << "[fuzz] " << ownPanels << " of " << panelCount << " panels, " << editCount << " edits, " << run
+              << " of " << cases << " edit-text cases (" << presses << " presses)" << std::endl;
     EXPECT_GT(panelCount, 10);
+    EXPECT_GT(ownPanels, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, FuzzTest, testing::Range(0, kShards));
