@@ -51,13 +51,16 @@ bool anyGridPoint(const TopoDS_Face& face, Skip skip, Visit visit)
     double u0, u1, v0, v1;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
     const BRepAdaptor_Surface surface(face, false);
+    std::optional<BRepTopAdaptor_FClass2d> onFace;
     for (int i = 1; i < n; ++i)
         for (int j = 1; j < n; ++j) {
             const gp_Pnt2d uv(u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n);
             const gp_Pnt point = surface.Value(uv.X(), uv.Y());
             if (skip(point))
                 continue;
-            if (BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() != TopAbs_IN)
+            if (!onFace)
+                onFace.emplace(face, Precision::Confusion());
+            if (onFace->Perform(uv) != TopAbs_IN)
                 continue;
             if (visit(point, uv))
                 return true;
