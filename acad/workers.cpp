@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -244,7 +245,17 @@ private:
         uint64_t generation;
     };
 
-    Pool() : count_(std::min(kMostWorkers, std::max(1U, std::thread::hardware_concurrency()))) {}
+    Pool() : count_(std::min(kMostWorkers, processorsOurs())) {}
+
+    // The processors this process may run on (fewer than the machine's
+    // when it is confined to some of them).
+    static unsigned processorsOurs()
+    {
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+            return unsigned(CPU_COUNT(&set));
+        return std::max(1U, std::thread::hardware_concurrency());
+    }
 
     void findProgram()
     {
