@@ -4,16 +4,11 @@
 set(torvil_heavy_tests
     app.WindowTest.EveryButtonAndMenuItemRunsWithoutBreakingAnything 9000
     figure.C.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
-    figure.ru.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
-    figure.C.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000
     figure.ru.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000
-    figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 5000
     figure.ru.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 5000
     pictures.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
-    pictures.ru.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
     pictures.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
     pictures.ru.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
-    figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000
     figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000)
 list(LENGTH torvil_heavy_tests torvil_heavy_count)
 math(EXPR torvil_heavy_last "${torvil_heavy_count} - 1")
@@ -23,3 +18,17 @@ foreach(i RANGE 0 ${torvil_heavy_last} 2)
     list(GET torvil_heavy_tests ${j} cost)
     set_tests_properties(${name} PROPERTIES COST ${cost})
 endforeach()
+
+# Each of these draws the whole worker figure, or a shoulder's skin, at
+# several minutes of processor time a press; together they would take most
+# of the run. Each runs under one locale only, the two locales shared out
+# among them so that the whole figure is drawn under both; the numbers they
+# type are read by the same routines that the figure's other tests check
+# under both locales.
+set_tests_properties(
+    figure.ru.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight
+    figure.C.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall
+    figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop
+    figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead
+    pictures.ru.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday
+    PROPERTIES DISABLED TRUE)

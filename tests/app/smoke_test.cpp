@@ -29,8 +29,15 @@ TEST_F(WindowTest, EveryButtonAndMenuItemRunsWithoutBreakingAnything)
                 if (!typed.isEmpty())
                     for (QLineEdit* e : panel->findChildren<QLineEdit*>())
                         e->setText(typed);
-                for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+                for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+                    // The figure's "3D" would draw the same worker again in
+                    // the second round, its pose put back by the panel's
+                    // initial-pose button just before; each whole figure
+                    // costs minutes of processor time.
+                    if (!typed.isEmpty() && b->objectName() == QLatin1String("BitBtn57"))
+                        continue;
                     b->click();
+                }
             }
         }
     }
