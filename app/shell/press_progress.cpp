@@ -18,7 +18,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
+#include <future>
 #include <thread>
 
 namespace shell {
@@ -27,6 +29,8 @@ namespace {
 
 // How often the dialog shows the count of jobs done.
 constexpr int kUpdateMs = 100;
+// What a press may take without the event loop turning meanwhile.
+constexpr int kQuickMs = 20;
 
 QPointer<QProgressDialog>& current()
 {
@@ -97,6 +101,8 @@ void finishAlive(const std::function<void()>& work)
 {
     acad::progress::reset();
     std::atomic<bool> ended{false};
+    std::promise<void> endedPromise;
+    std::future<void> endedFuture = endedPromise.get_future();
     std::exception_ptr failure;
     QEventLoop loop;
     std::thread thread([&] {
@@ -109,8 +115,19 @@ void finishAlive(const std::function<void()>& work)
         if (acad::geom::workers::stopped())
             acad::geom::workers::waitForStopped();
         ended = true;
+        endedPromise.set_value();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
+
+    // A press with little or nothing waiting ends before the window would
+    // notice: the event loop is not turned for it (at start, the drawing
+    // window's first paint would otherwise come before the main window).
+    if (endedFuture.wait_for(std::chrono::milliseconds(kQuickMs)) == std::future_status::ready) {
+        thread.join();
+        if (failure)
+            std::rethrow_exception(failure);
+        return;
+    }
 
     // A short press shows no dialog: until it would show, the window only
     // paints, and what the user does meanwhile waits for the press's end.

@@ -149,6 +149,25 @@ TEST_F(PressProgress, EventsGoOnWhileTheBodiesAreMade)
     EXPECT_EQ(shell::pressProgressDialog(), nullptr);
 }
 
+// A press with nothing left waiting ends without the event loop turning:
+// what was posted meanwhile (at start, the drawing window's first paint,
+// which starts its graphics) comes after it, so the main window shows first.
+// A press with a body to make turns it, as above.
+TEST_F(PressProgress, APressWithNothingWaitingLeavesTheEventLoopAlone)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    ASSERT_TRUE(shell::runProcedure([this] {
+        fields->Dim00 = 3;
+        edit.setText(QStringLiteral("3"));
+    }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(double(fields->Dim00), 3);
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
 // With the worker processes and without them (the jobs then done on
 // helper threads of this process).
 class PressCancel : public PressProgress, public ::testing::WithParamInterface<bool> {
