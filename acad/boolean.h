@@ -115,6 +115,12 @@ std::vector<FaceCylinder> cylindersOf(const TopoDS_Shape& shape);
 // own method for two cylinders finds no intersection there, and a union of
 // many pieces at once then comes out a valid solid of the wrong volume.
 bool sideBySide(const FaceCylinder& p, const FaceCylinder& q);
+// Whether two cylinders of like radii run parallel on axes apart, closer
+// than their radii together. The kernel's own method joins such a pair, but
+// where its circles cross at a shallow angle or nearly touch, it leaves a
+// union that later unions lose. A thin cylinder beside a wide one (a
+// coupling's rib beside its pipe) it joins exactly and at its own speed.
+bool parallelBeside(const FaceCylinder& p, const FaceCylinder& q);
 // The cylinders of `a` side by side with cylinders of `b`.
 std::unordered_set<const TopoDS_TShape*> sideBySideFaces(const TopoDS_Shape& a, const TopoDS_Shape& b);
 bool nearlySideBySide(const TopoDS_Shape& a, const TopoDS_Shape& b);

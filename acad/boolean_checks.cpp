@@ -127,15 +127,43 @@ std::vector<FaceCylinder> cylindersOf(const TopoDS_Shape& shape)
     return found;
 }
 
-bool sideBySide(const FaceCylinder& p, const FaceCylinder& q)
+namespace {
+
+// The angle between two cylinders' axes, up to a right angle; none when the
+// cylinders' boxes stand apart.
+std::optional<double> axesAngle(const FaceCylinder& p, const FaceCylinder& q)
 {
     if (p.box.IsOut(q.box))
+        return std::nullopt;
+    const double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
+    return std::min(angle, M_PI - angle);
+}
+
+double axesApart(const FaceCylinder& p, const FaceCylinder& q)
+{
+    return gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis()));
+}
+
+} // namespace
+
+bool sideBySide(const FaceCylinder& p, const FaceCylinder& q)
+{
+    const std::optional<double> angle = axesAngle(p, q);
+    if (!angle || *angle <= Precision::Angular() || *angle >= 0.03)
         return false;
-    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
-    angle = std::min(angle, M_PI - angle);
-    if (angle <= Precision::Angular() || angle >= 0.03)
+    return axesApart(p, q) < p.surface.Radius() + q.surface.Radius();
+}
+
+bool parallelBeside(const FaceCylinder& p, const FaceCylinder& q)
+{
+    const std::optional<double> angle = axesAngle(p, q);
+    if (!angle || *angle > Precision::Angular())
         return false;
-    return gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis())) < p.surface.Radius() + q.surface.Radius();
+    const double r = p.surface.Radius(), s = q.surface.Radius();
+    if (std::max(r, s) > 4 * std::min(r, s))
+        return false;
+    const double apart = axesApart(p, q);
+    return apart > Precision::Confusion() && apart < r + s;
 }
 
 std::unordered_set<const TopoDS_TShape*> sideBySideFaces(const TopoDS_Shape& a, const TopoDS_Shape& b)

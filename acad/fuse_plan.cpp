@@ -22,7 +22,6 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <gp_Lin.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -73,26 +72,6 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
         pieces = std::move(next);
     }
     return std::move(pieces.front());
-}
-
-// Whether two cylinders of like radii run parallel on axes apart, closer
-// than their radii together. The kernel's own method joins such a pair, but
-// where its circles cross at a shallow angle or nearly touch, it leaves a
-// union that later unions lose. A thin cylinder beside a wide one (a
-// coupling's rib beside its pipe) it joins exactly and at its own speed.
-bool parallelBeside(const FaceCylinder& p, const FaceCylinder& q)
-{
-    if (p.box.IsOut(q.box))
-        return false;
-    double angle = p.surface.Axis().Direction().Angle(q.surface.Axis().Direction());
-    angle = std::min(angle, M_PI - angle);
-    if (angle > Precision::Angular())
-        return false;
-    const double r = p.surface.Radius(), s = q.surface.Radius();
-    if (std::max(r, s) > 4 * std::min(r, s))
-        return false;
-    const double apart = gp_Lin(p.surface.Axis()).Distance(gp_Lin(q.surface.Axis()));
-    return apart > Precision::Confusion() && apart < r + s;
 }
 
 // The pieces whose boxes overlap, the boxes turned to fit each piece as
