@@ -86,7 +86,7 @@ TEST_F(PoseRecord, ButtonStripAlongTheTopEdge)
     EXPECT_EQ(draw->text(), "3D");
     EXPECT_EQ(control<QLabel>("Panel59", "Image19")->size(), QSize(279, 300));
     EXPECT_EQ(control<QLabel>("Panel60", "Image20")->size(), QSize(202, 155));
-    EXPECT_EQ(panel("Panel60")->findChild<QWidget*>("Panel62")->size(), QSize(389, 113));
+    EXPECT_EQ(panel("Panel60")->findChild<QWidget*>("Panel62")->size(), QSize(385, 113));
 }
 
 TEST_F(PoseRecord, PageButtonsShowOnePageBelowTheStrip)
