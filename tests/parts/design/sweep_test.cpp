@@ -281,7 +281,8 @@ TEST_F(DesignSweep, KeyedBoresOnTheSmallestShaftsAndTheCornersLimits)
 // Spline bores (the table's own test draws every row): the smallest and the
 // largest sizes with the chamfer and the fillets at their limits: none,
 // fillets of half the space's width, which round its bottom into a half
-// circle, and fillets that start where the chamfers end.
+// circle, fillets that start where the chamfers end, and chamfers that meet
+// those of the neighbouring spaces.
 TEST_F(DesignSweep, SplineBoresWithChamfersAndFilletsAtTheirLimits)
 {
     struct Case {
@@ -295,6 +296,12 @@ TEST_F(DesignSweep, SplineBoresWithChamfersAndFilletsAtTheirLimits)
         {"20 x 112 x 125, neither chamfer nor fillets", 20, 112, 125, 9, 0, 0},
         {"20 x 112 x 125, fillets of half the width", 20, 112, 125, 9, 0.5, 4.5},
     };
+    {
+        // Twenty spaces whose chamfers meet their neighbours' on the circle d:
+        // teeth that end in an edge.
+        const double f = 56 * std::sin(pi / 20) - 4.5;
+        cases.push_back({"20 x 112 x 125, chamfers that meet between the spaces", 20, 112, 125, 9, f, 0.5});
+    }
     {
         // The fillets start where the chamfers end: flanks of no length.
         const double R = 39, h = 6, Y = std::sqrt(36.0 * 36.0 - (h + 0.5) * (h + 0.5)) + 0.5;
