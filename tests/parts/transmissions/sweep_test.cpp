@@ -186,7 +186,8 @@ struct Column {
 // key (GOST 23360), and the outline at its limits: no fillet and a sharp
 // keyway, a fillet that runs into the hub's end chamfer or up to the
 // flange's, a hub whose end chamfer meets the bore's, a keyway rounded into a
-// half circle, of no depth, or as deep as the hub's wall.
+// half circle, of no depth, or as deep as the hub's wall; a bore as wide as
+// the lobe slots.
 TEST_F(TransmissionsSweep, JawCouplingsFromTheSmallestToTheLargestBore)
 {
     struct Case {
@@ -213,6 +214,12 @@ TEST_F(TransmissionsSweep, JawCouplingsFromTheSmallestToTheLargestBore)
         {"31,5, hub's end chamfer meeting the bore's, fillet up to the flange's chamfer, keyway of no depth", 4,
          true, with([](Column& k) { k.d1 = 20 + 4 * 1.6, k.R = 71.0 / 2 - 1.6 - k.d1 / 2, k.dt = 20; })},
         {"31,5, keyway's floor on the hub's surface", 4, true, with([](Column& k) { k.dt = 20 + 10; })},
+        // The lobe slots are 2e = 12.0002 wide: a bore of 12 stands 0.0001
+        // inside their sides, one of 12.0002 touches them.
+        {"31,5, bore 12 with key 4 x 4 just inside the lobe slots", 4, true,
+         with([](Column& k) { k.d = 12, k.dt = 13.8, k.b = 4, k.r = 0.12; })},
+        {"31,5, bore touching the lobe slots' sides", 4, true,
+         with([](Column& k) { k.d = 12.0002, k.dt = 13.8002, k.b = 4, k.r = 0.12; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,5 +251,47 @@ TEST_F(TransmissionsSweep, JawCouplingsFromTheSmallestToTheLargestBore)
             const double zlo = k == 1 ? lo2 : lo1, zhi = k == 1 ? hi2 : hi1;
             expectBox(half, -t.Df / 2, -t.Df / 2, zlo, t.Df / 2, t.Df / 2, zhi);
         }
+    }
+}
+
+// The wrap angles of the calculation leave the branches a little off the
+// arcs; the designer closes the gaps with the corrections, lengthening the
+// arcs and the branches into one another: each belt is then one solid, its
+// branches running into the arcs along the flanks they share.
+TEST_F(TransmissionsSweep, VBeltBeltsClosedByTheCorrectionsAreOneSolid)
+{
+    struct Case {
+        const char* what;
+        double dm, db, a, alpha1, alpha2, c1, c2, tau, lambda;
+    };
+    // The calculation's wrap angles of the worked example fall 0.9 degrees
+    // short of (small pulley) and over (large pulley) the exact tangents'.
+    const double phi = std::asin(62.5 / 324.456) / deg, alpha1 = 156.884, alpha2 = 203.116;
+    const Case cases[] = {
+        {"arcs a degree longer", 125, 250, 324.456, alpha1, alpha2, 1, 1, 0, 0},
+        {"arcs a degree and branches 2 longer", 125, 250, 324.456, alpha1, alpha2, 1, 1, 0, 2},
+        {"arcs 2 degrees and branches 5 longer", 125, 250, 324.456, alpha1, alpha2, 2, 2, 0, 5},
+        // The branches turned onto the exact tangents, the small arc a
+        // degree longer to reach them: their flanks lie along the arcs'.
+        {"branches turned onto the tangents", 125, 250, 324.456, alpha1, alpha2, 1, 0, 90 - (alpha1 + 1) / 2 - phi, 2},
+        {"equal pulleys, half wraps, branches 10 longer", 125, 125, 400, 180, 180, 0, 0, 0, 10},
+    };
+    const BeltSection& A = kBeltSections[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearDrawing();
+        errors.clear();
+        put({{"Edit470", num(c.dm)},   {"Edit471", num(c.db)},     {"Edit483", num(c.a)},      {"Edit495", num(2)},
+             {"Edit505", num(A.bp)},   {"Edit506", num(A.H)},      {"Edit507", num(A.b)},      {"Edit508", num(A.f)},
+             {"Edit509", num(A.e)},    {"Edit510", num(A.r)},      {"Edit511", num(38)},       {"Edit512", num(c.alpha1)},
+             {"Edit513", num(c.alpha2)}, {"Edit515", num(A.h)},    {"Edit516", num(A.Yo)},     {"Edit520", num(c.c1)},
+             {"Edit519", num(c.c2)},   {"Edit518", num(c.tau)},    {"Edit521", num(c.lambda)}});
+        pressOn("BitBtn112");
+        EXPECT_EQ(errors, QStringList());
+        ASSERT_EQ(count(), 4);
+        solidAt(0, 52);
+        solidAt(1, 42);
+        solidAt(2, 156);
+        solidAt(3, 156);
     }
 }
