@@ -5,6 +5,8 @@
 // (one piece where the panel unites its bodies) of the panel's colour, and
 // its volume worked out by hand from the outline.
 #include "design_fixture.h"
+#include "acad/procedure.h"
+#include "app/shell/press_progress.h"
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
@@ -98,6 +100,19 @@ std::vector<Pt> above(const std::vector<Pt>& p, double c)
 
 class DesignSweep : public DesignTest {
 protected:
+    // Presses go the way the user's click goes: their work on a thread of
+    // its own behind the program's progress dialog, installed as at start.
+    void SetUp() override
+    {
+        DesignTest::SetUp();
+        shell::installPressProgress();
+    }
+    void TearDown() override
+    {
+        acad::setFinisher({});
+        DesignTest::TearDown();
+    }
+
     // Presses the button and checks the one solid the press leaves: valid,
     // of the colour, in one piece; returns its volume (0 when there is none).
     double pressedVolume(const char* panelName, const char* button, int colour)

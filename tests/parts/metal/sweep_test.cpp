@@ -7,6 +7,8 @@
 #include "metal_fixture.h"
 
 #include "parts/metal/gost_pipes.h"
+#include "acad/procedure.h"
+#include "app/shell/press_progress.h"
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
@@ -41,6 +43,19 @@ int lumps(const acad::IAcad3DSolid& s)
 
 class MetalSweep : public MetalTest {
 protected:
+    // Presses go the way the user's click goes: their work on a thread of
+    // its own behind the program's progress dialog, installed as at start.
+    void SetUp() override
+    {
+        MetalTest::SetUp();
+        shell::installPressProgress();
+    }
+    void TearDown() override
+    {
+        acad::setFinisher({});
+        MetalTest::TearDown();
+    }
+
     // Types the values into the edits, presses the button and checks the
     // one solid the press leaves against the volume worked out by hand.
     void drawAndCheck(const char* panelName, const char* button, const std::vector<const char*>& edits,

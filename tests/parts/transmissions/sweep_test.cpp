@@ -10,6 +10,8 @@
 
 #include "parts/transmissions/jaw_coupling.h"
 #include "parts/transmissions/vbelt_tables.h"
+#include "acad/procedure.h"
+#include "app/shell/press_progress.h"
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
@@ -101,6 +103,19 @@ double beltVolume(const Drive& v)
 
 class TransmissionsSweep : public VBeltTest {
 protected:
+    // Presses go the way the user's click goes: their work on a thread of
+    // its own behind the program's progress dialog, installed as at start.
+    void SetUp() override
+    {
+        VBeltTest::SetUp();
+        shell::installPressProgress();
+    }
+    void TearDown() override
+    {
+        acad::setFinisher({});
+        VBeltTest::TearDown();
+    }
+
     acad::IAcad3DSolid solidAt(int k, int colour)
     {
         if (item(k).ObjectName() != QStringLiteral("AcDb3dSolid")) {
