@@ -5,6 +5,7 @@
 // (one piece where the panel unites its bodies) of the panel's colour, and
 // its volume worked out by hand from the outline.
 #include "design_fixture.h"
+
 #include "acad/procedure.h"
 #include "app/shell/press_progress.h"
 

@@ -6,9 +6,9 @@
 // the section's outline, times the length.
 #include "metal_fixture.h"
 
-#include "parts/metal/gost_pipes.h"
 #include "acad/procedure.h"
 #include "app/shell/press_progress.h"
+#include "parts/metal/gost_pipes.h"
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
@@ -161,7 +161,7 @@ TEST_F(MetalSweep, BentChannelsOverTheirRangeAndBendLimits)
         {"25 x 26 x 2", {25, 26, 2, 3, 100}},
         {"160 x 80 x 4", {160, 80, 4, 6, 100}},
         {"410 x 140 x 8", {410, 140, 8, 12, 100}},
-        {"unequal flanges' wider size 60 x 32 x 2.5", {60, 32, 2.5, 2.5, 100}},
+        {"60 x 32 x 2.5, bent about the sheet's thickness", {60, 32, 2.5, 2.5, 100}},
         {"the bends take the flanges", {120, 40, 4, 36, 50}},
         {"the bends meet in the web", {80, 60, 4, 36, 50}},
         {"the bends take flanges and web", {80, 40, 4, 36, 50}},

@@ -8,10 +8,10 @@
 // half-couplings' outlines and keyways at their limits.
 #include "vbelt_fixture.h"
 
-#include "parts/transmissions/jaw_coupling.h"
-#include "parts/transmissions/vbelt_tables.h"
 #include "acad/procedure.h"
 #include "app/shell/press_progress.h"
+#include "parts/transmissions/jaw_coupling.h"
+#include "parts/transmissions/vbelt_tables.h"
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
