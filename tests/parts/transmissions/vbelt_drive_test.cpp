@@ -9,40 +9,6 @@ namespace {
 
 constexpr double deg = pi / 180;
 
-// A vertex of a closed outline and the bulge of the segment leaving it.
-struct Vertex {
-    double x, y, bulge = 0;
-};
-
-// Signed area and first moment about the X axis (the integral of y over the
-// area) of a closed outline whose segments may be circular arcs.
-std::pair<double, double> areaAndMoment(const std::vector<Vertex>& v)
-{
-    double area = 0, moment = 0;
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        const Vertex &p = v[i], &q = v[i + 1];
-        const double cross = p.x * q.y - q.x * p.y;
-        area += cross / 2;
-        moment += cross * (p.y + q.y) / 6;
-        if (p.bulge == 0)
-            continue;
-        // The circular segment between the chord and the arc.
-        const double theta = 4 * std::atan(std::fabs(p.bulge));
-        const double chord = std::hypot(q.x - p.x, q.y - p.y);
-        const double radius = chord / (2 * std::sin(theta / 2));
-        const double segment = radius * radius / 2 * (theta - std::sin(theta));
-        const double ux = (q.x - p.x) / chord;
-        const double side = p.bulge > 0 ? 1 : -1; // a positive bulge lies right of the chord
-        const double ny = -side * ux; // y of the unit normal towards the arc
-        const double sagitta = std::fabs(p.bulge) * chord / 2;
-        const double cy = (p.y + q.y) / 2 + ny * (sagitta - radius);
-        const double centroid = 4 * radius * std::pow(std::sin(theta / 2), 3) / (3 * (theta - std::sin(theta)));
-        area += side * segment;
-        moment += side * segment * (cy + ny * centroid);
-    }
-    return {area, moment};
-}
-
 // The groove of section А with γ = 38°, at pitch diameter d: lower and upper tool.
 double grooveVolume(double d)
 {
