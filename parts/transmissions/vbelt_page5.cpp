@@ -109,7 +109,9 @@ void VBeltPage5::BitBtn112Click()
         w.LineEnd = {77, 0, 0};
         w.NewSolid = w.ModelSpace().AddRevolvedSolid(w.ProfileRegion, w.LineStart, w.LineEnd, theta1);
         w.DeleteProfile();
-        w.NewSolid.Rotate3D(w.LineStart, w.LineEnd, std::fabs(pi - theta1) / 2 + pi / 2);
+        // Turned so that it spans pi - theta1/2 .. pi + theta1/2 for any wrap,
+        // a correction lengthening it equally at both ends.
+        w.NewSolid.Rotate3D(w.LineStart, w.LineEnd, pi - theta1 / 2);
         // The arc around the large pulley, centred towards the small one.
         const double db = readFloat(p1.Edit471);
         const double theta2 = wrap(ui->Edit513, ui->Edit519);
@@ -118,7 +120,8 @@ void VBeltPage5::BitBtn112Click()
         w.LineEnd = {77, 0, 0};
         w.ToolSolid = w.ModelSpace().AddRevolvedSolid(w.ProfileRegion, w.LineStart, w.LineEnd, theta2);
         w.DeleteProfile();
-        w.ToolSolid.Rotate3D(w.LineStart, w.LineEnd, 3 * pi / 2 - std::fabs(pi - theta2) / 2);
+        // Spanning -theta2/2 .. theta2/2 about +Y for any wrap.
+        w.ToolSolid.Rotate3D(w.LineStart, w.LineEnd, 2 * pi - theta2 / 2);
         const double a = readFloat(p2.Edit483);
         w.LineEnd = {0, a, 0};
         w.ToolSolid.Move(w.LineStart, w.LineEnd);

@@ -13,6 +13,7 @@
 #include "parts/transmissions/jaw_coupling.h"
 #include "parts/transmissions/vbelt_tables.h"
 
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -308,5 +309,44 @@ TEST_F(TransmissionsSweep, VBeltBeltsClosedByTheCorrectionsAreOneSolid)
         solidAt(1, 42);
         solidAt(2, 156);
         solidAt(3, 156);
+    }
+}
+
+// A correction lengthens an arc equally at both ends whatever its wrap: on
+// equal pulleys the small arc lengthened past a half turn and the large one
+// shortened below it still stand centred, each end 92.5 degrees from the
+// arc's middle, so a point of the belt a degree inside either end lies in it.
+TEST_F(TransmissionsSweep, VBeltArcsStayCentredPastAHalfTurn)
+{
+    const BeltSection& A = kBeltSections[1];
+    const double R = 62.5, a = 400;
+    put({{"Edit470", num(2 * R)}, {"Edit471", num(2 * R)}, {"Edit483", num(a)},   {"Edit495", num(1)},
+         {"Edit505", num(A.bp)},  {"Edit506", num(A.H)},   {"Edit507", num(A.b)}, {"Edit508", num(A.f)},
+         {"Edit509", num(A.e)},   {"Edit510", num(A.r)},   {"Edit511", num(38)},  {"Edit512", num(180)},
+         {"Edit513", num(180)},   {"Edit515", num(A.h)},   {"Edit516", num(A.Yo)}, {"Edit520", num(5)},
+         {"Edit519", num(-5)},    {"Edit518", num(0)},     {"Edit521", num(0)}});
+    pressOn("BitBtn112");
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(count(), 3);
+    const TopoDS_Shape& belt = item(2).entity()->shape();
+    // Mid-depth of the belt's section, across the groove's centre plane.
+    const double r = R + A.Yo - A.h / 2;
+    auto state = [&](double centreY, double angle) {
+        return BRepClass3d_SolidClassifier(belt, gp_Pnt(A.f, centreY + r * std::cos(angle * deg), r * std::sin(angle * deg)), 1e-7)
+            .State();
+    };
+    // The small arc spans 180 -+ 92.5 degrees, the large one 0 -+ 87.5.
+    for (double angle : {88.5, 271.5}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(state(0, angle), TopAbs_IN);
+    }
+    for (double angle : {-86.5, 86.5}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(state(a, angle), TopAbs_IN);
+    }
+    // Two degrees past the large arc's ends, beyond where the branches start.
+    for (double angle : {-89.5, 89.5}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(state(a, angle), TopAbs_OUT);
     }
 }
