@@ -55,51 +55,57 @@ protected:
         Family::TearDown();
     }
 
-    // Types each size into the panels, presses the button, checks the drawing.
+    // Types each size into the panels, presses the button, checks the
+    // drawing; a size that fails leaves the next ones to be pressed.
     void sweep(const char* button, const std::vector<SweptSize>& sizes)
     {
         for (const SweptSize& size : sizes) {
             SCOPED_TRACE(size.what);
-            this->clearDrawing();
-            this->errors.clear();
-            for (const char* name : size.switches)
-                if (auto* radio = find<QRadioButton>(name))
-                    radio->setChecked(true);
-            for (const auto& [name, text] : size.texts)
-                if (auto* edit = find<QLineEdit>(name))
-                    edit->setText(PanelTest::dec(QString::fromUtf8(text)));
-            auto* press = find<QAbstractButton>(button);
-            ASSERT_NE(press, nullptr);
-            press->click();
-            if (size.refusal.isEmpty())
-                EXPECT_TRUE(this->errors.isEmpty()) << this->errors.join(u'\n').toStdString();
-            else
-                EXPECT_EQ(this->errors, QStringList{size.refusal});
-            ASSERT_EQ(this->count(), static_cast<int>(size.solids.size()) + size.outlines);
-            for (int k = 0; k < size.outlines; ++k)
-                EXPECT_EQ(this->item(static_cast<int>(size.solids.size()) + k).ObjectName(),
-                          QStringLiteral("AcDbPolyline"));
-            for (std::size_t k = 0; k < size.solids.size(); ++k) {
-                SCOPED_TRACE(k);
-                const SweptSolid& expected = size.solids[k];
-                const acad::IAcadEntity e = this->item(static_cast<int>(k));
-                ASSERT_EQ(e.ObjectName(), QStringLiteral("AcDb3dSolid"));
-                const auto solid = e.as<acad::IAcad3DSolid>();
-                const TopoDS_Shape& shape = solid.entity()->shape();
-                EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
-                EXPECT_EQ(solid.get_color(), expected.colour);
-                int lumps = 0;
-                for (TopExp_Explorer x(shape, TopAbs_SOLID); x.More(); x.Next())
-                    ++lumps;
-                EXPECT_EQ(lumps, expected.lumps);
-                if (expected.volume > 0) {
-                    EXPECT_NEAR(solid.Volume(), expected.volume, 1e-6 * expected.volume);
-                }
-            }
+            pressSize(button, size);
         }
     }
 
 private:
+    void pressSize(const char* button, const SweptSize& size)
+    {
+        this->clearDrawing();
+        this->errors.clear();
+        for (const char* name : size.switches)
+            if (auto* radio = find<QRadioButton>(name))
+                radio->setChecked(true);
+        for (const auto& [name, text] : size.texts)
+            if (auto* edit = find<QLineEdit>(name))
+                edit->setText(PanelTest::dec(QString::fromUtf8(text)));
+        auto* pressed = find<QAbstractButton>(button);
+        ASSERT_NE(pressed, nullptr);
+        pressed->click();
+        if (size.refusal.isEmpty())
+            EXPECT_TRUE(this->errors.isEmpty()) << this->errors.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(this->errors, QStringList{size.refusal});
+        ASSERT_EQ(this->count(), static_cast<int>(size.solids.size()) + size.outlines);
+        for (int k = 0; k < size.outlines; ++k)
+            EXPECT_EQ(this->item(static_cast<int>(size.solids.size()) + k).ObjectName(),
+                      QStringLiteral("AcDbPolyline"));
+        for (std::size_t k = 0; k < size.solids.size(); ++k) {
+            SCOPED_TRACE(k);
+            const SweptSolid& expected = size.solids[k];
+            const acad::IAcadEntity e = this->item(static_cast<int>(k));
+            ASSERT_EQ(e.ObjectName(), QStringLiteral("AcDb3dSolid"));
+            const auto solid = e.as<acad::IAcad3DSolid>();
+            const TopoDS_Shape& shape = solid.entity()->shape();
+            EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+            EXPECT_EQ(solid.get_color(), expected.colour);
+            int lumps = 0;
+            for (TopExp_Explorer x(shape, TopAbs_SOLID); x.More(); x.Next())
+                ++lumps;
+            EXPECT_EQ(lumps, expected.lumps);
+            if (expected.volume > 0) {
+                EXPECT_NEAR(solid.Volume(), expected.volume, 1e-6 * expected.volume);
+            }
+        }
+    }
+
     template <class W>
     W* find(const char* name)
     {
