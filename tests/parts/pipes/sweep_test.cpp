@@ -261,11 +261,12 @@ TEST_F(PipesSweep, Couplings)
 }
 
 // Hose connections: G 1/8, G 3/4 and G 2; the barb's teeth with radial
-// steps (p = c); no shank between the head and the barb; no undercut; no
-// collar; the collar as wide as the hexagon's flats; the hexagon's corners
-// on its blank. K 1/16, K 3/4 and K 1 1/2; chamfers of the hexagon that
-// meet; the thread end as wide as the flats; the hexagon's corners on its
-// blank.
+// steps (p = c); no shank between the head and the barb; no undercut (and
+// one of no length but its depth, refused); the undercut reaching the end
+// face; no collar; the collar as wide as the hexagon's flats; the hexagon's
+// corners on its blank. K 1/16, K 3/4 and K 1 1/2; chamfers of the hexagon
+// that meet; the cone through the thread end's edge; the thread end as wide
+// as the flats; the hexagon's corners on its blank.
 TEST_F(PipesSweep, HoseConnections)
 {
     auto g = [](const char* L1, const char* d1, const char* d2, const char* d, const char* L, const char* lm,
@@ -299,6 +300,12 @@ TEST_F(PipesSweep, HoseConnections)
         {"G, undercut from the end face (L2 = f)",
          g("6", "14", "17", "11", "75", "30", "4", "10", "41", "32", "28", "4", "36", "0", "3", "4"),
          {"RadioButton24"}, {{52}}},
+        // The undercut's depth left as typed: a slit of no width into the
+        // head, refused as the outline running back over itself; the barb
+        // stays, uncoloured, with the outline.
+        {"G, undercut of no length (f = 0)",
+         g("6", "14", "17", "11", "75", "30", "20", "10", "41", "32", "28", "0", "36", "0", "3", "4"),
+         {"RadioButton24"}, {{256}}, "Неверные данные: контур накладывается сам на себя.", 1},
         {"G, no collar", g("6", "14", "17", "11", "75", "30", "20", "0", "41", "32", "28", "4", "36", "0", "3", "4"),
          {"RadioButton24"}, {{52}}},
         {"G, no shank", g("6", "14", "17", "11", "75", "51", "20", "10", "41", "32", "28", "4", "36", "0", "3", "4"),
