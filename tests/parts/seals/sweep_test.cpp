@@ -194,7 +194,7 @@ TEST_F(SealsSweep, RadialSeals)
     });
 }
 
-// Shaft cuffs of GOST 8752 from 6 x 16 x 7 to 500 x 540 x 20, of either
+// Shaft cuffs of GOST 8752 from 6 x 16 x 7 to 500 x 530 x 20, of either
 // type; a dust lip no longer than the body (h1 = h).
 TEST_F(SealsSweep, ShaftCuffs)
 {
@@ -208,8 +208,8 @@ TEST_F(SealsSweep, ShaftCuffs)
         {"6 x 16 x 7", cuff("16", "6", "7", ""), {"RadioButton13"}, one},
         {"6 x 16 x 7, type 2", cuff("16", "6", "7", "10"), {"RadioButton14"}, one},
         {"40 x 60 x 10, type 2", cuff("60", "40", "10", "14"), {"RadioButton14"}, one},
-        {"500 x 540 x 20", cuff("540", "500", "20", ""), {"RadioButton13"}, one},
-        {"500 x 540 x 20, type 2", cuff("540", "500", "20", "26"), {"RadioButton14"}, one},
+        {"500 x 530 x 20", cuff("530", "500", "20", ""), {"RadioButton13"}, one},
+        {"500 x 530 x 20, type 2", cuff("530", "500", "20", "26"), {"RadioButton14"}, one},
         {"h1 = h", cuff("60", "40", "10", "10"), {"RadioButton14"}, one},
     });
 }
