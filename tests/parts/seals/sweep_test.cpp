@@ -216,8 +216,8 @@ TEST_F(SealsSweep, ShaftCuffs)
 
 // Collars with the proportions of their seats at their limits: no chamfers
 // on the shoulder nor on the heel; the recess nearly across the whole
-// section (and across it, R3 = a/2, which leaves the lips nothing); the
-// shoulder's chamfers meeting; lips reaching the shoulder (a = h); a rod
+// section (and across it, R3 = a/2, which leaves the lips nothing); a
+// shoulder that is all chamfer; lips reaching the shoulder (a = h); a rod
 // seat of either variant without chamfers, and one bored behind the groove
 // as at its face.
 TEST_F(SealsSweep, Collars)
@@ -240,8 +240,9 @@ TEST_F(SealsSweep, Collars)
         // The lips come to nothing: the recess crosses their faces.
         {"R3 = a/2", piston("40.025", "39.84", "30", "24", "10", "4", "0.5", "4.00625", "1.2"), {},
          {{5, pistonSeat(39.84, 30, 24, 10, 4, 0.5)}}, "Неверные данные: контур пересекает сам себя.", 1},
-        {"chamfers of the shoulder meet", piston("40.025", "39.84", "30", "24", "10", "4", "3.5", "2", "1.2"), {},
-         solids(40.025, 39.84, 30, 24, 10, 4, 3.5, 2, 1.2)},
+        // The shoulder's chamfer from the front chamfer down to the groove's fillet.
+        {"shoulder all chamfer", piston("40.025", "39.84", "30", "24", "10", "3", "2.5", "2", "1.2"), {},
+         solids(40.025, 39.84, 30, 24, 10, 3, 2.5, 2, 1.2)},
         {"a = h", piston("40.025", "39.84", "30", "24", "8.0125", "4", "0.5", "2", "1.2"), {},
          solids(40.025, 39.84, 30, 24, 8.0125, 4, 0.5, 2, 1.2)},
     });
