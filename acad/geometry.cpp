@@ -240,15 +240,24 @@ TopoDS_Face regionFromPolyline(const std::vector<gp_Pnt>& points, const std::vec
         if (segments.size() < (hasArc ? 2u : 3u))
             invalidInput("контур вырожден");
 
-        // The loop in the plane's own coordinates, counter-clockwise about
-        // the normal, checked before the kernel sees it: a loop that crosses,
-        // touches or runs back over itself would give a face that is no
-        // proper region.
+        // The loop in the plane's own coordinates, its fins of no width taken
+        // off, checked before the kernel sees it: a loop that crosses, touches
+        // or runs back over itself would give a face that is no proper region.
         const gp_Ax3 axes(points.front(), normal);
-        Loop loop;
+        auto loopOf = [&] {
+            Loop loop;
+            for (std::size_t i = 0; i < segments.size(); ++i)
+                loop.push_back({inPlane(axes, segments[i].a), inPlane(axes, segments[(i + 1) % segments.size()].a),
+                                segments[i].bulge});
+            return loop;
+        };
+        const std::vector<bool> keep = finlessSegments(loopOf(), kTouching);
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < segments.size(); ++i)
-            loop.push_back({inPlane(axes, segments[i].a), inPlane(axes, segments[(i + 1) % segments.size()].a),
-                            segments[i].bulge});
+            if (keep[i])
+                segments[kept++] = segments[i];
+        segments.resize(kept);
+        const Loop loop = loopOf();
         checkLoop(loop, kTouching);
         const double area = signedArea(loop);
         if (!(std::fabs(area) > tol * tol))

@@ -263,6 +263,52 @@ void checkLoop(const Loop& loop, double tol)
     }
 }
 
+std::vector<bool> finlessSegments(const Loop& loop, double tol)
+{
+    const std::size_t n = loop.size();
+    std::vector<bool> keep(n, true);
+    auto next = [&](std::size_t i) {
+        do
+            i = (i + 1) % n;
+        while (!keep[i]);
+        return i;
+    };
+    auto kept = [&](const std::vector<bool>& k) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < n; ++i)
+            if (k[i])
+                at.push_back(i);
+        Loop out;
+        for (std::size_t m = 0; m < at.size(); ++m)
+            out.push_back({loop[at[m]].a, loop[at[(m + 1) % at.size()]].a, loop[at[m]].bulge});
+        return out;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < n && !changed; ++i) {
+            if (!keep[i] || loop[i].bulge != 0.0)
+                continue;
+            const std::size_t j = next(i), k = next(j);
+            if (loop[j].bulge != 0.0 || k == i)
+                continue;
+            const gp_Pnt2d a = loop[i].a, tip = loop[j].a, b = loop[k].a;
+            const gp_Vec2d out(a, tip), back(tip, b);
+            if (out.Dot(back) >= 0 || std::fabs(cross(out, back)) > tol * std::min(out.Magnitude(), back.Magnitude()))
+                continue;
+            std::vector<bool> trial = keep;
+            trial[j] = false;
+            if (a.Distance(b) <= tol)
+                trial[i] = false;
+            const Loop rest = kept(trial);
+            if (rest.size() < 2 || !(std::fabs(signedArea(rest)) > tol * tol) || insideLoop(rest, tip))
+                continue;
+            keep = trial;
+            changed = true;
+        }
+    }
+    return keep;
+}
+
 bool loopsApart(const Loop& one, const Loop& other, double tol)
 {
     for (const LoopSegment& a : one) {

@@ -29,6 +29,14 @@ gp_Pnt2d inPlane(const gp_Ax3& axes, const gp_Pnt& p);
 // each longer than the tolerance.
 void checkLoop(const Loop& loop, double tol);
 
+// Which segments stay when the loop's fins are taken off. A fin is two
+// straight segments in a row, the second running back along the first, its
+// tip outside the rest of the loop: it bounds no area and adds none to the
+// region. A fin that comes back to where it left goes with both segments. A
+// slit of no width into the loop stays, as does a fin whose loop would be
+// left without area (such loops are refused as running back over themselves).
+std::vector<bool> finlessSegments(const Loop& loop, double tol);
+
 // The area the loop encloses, positive when it runs counter-clockwise.
 double signedArea(const Loop& loop);
 

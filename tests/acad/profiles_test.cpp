@@ -134,6 +134,42 @@ TEST_F(Profiles, NarrowGapsCuspsAndMirroredOutlinesAreRegions)
     EXPECT_NEAR(mirrored.Volume(), 5 * cuspArea, 1e-6);
 }
 
+TEST_F(Profiles, FinsOfNoWidthStickingOutAddNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<XY> vertices;
+        double area;
+    };
+    // A barb whose pitch equals its teeth's height: its last flank runs up
+    // the rear face, which then runs down over it to the axis.
+    const double p = 1.5, r = 7, R = 8.5;
+    const Case cases[] = {
+        {"barb's rear crest",
+         {{0, r}, {-p, R}, {-2 * p, r}, {-2 * p, R}, {-3 * p, r}, {-3 * p, R}, {-4 * p, r}, {-4 * p, R}, {-4 * p, 0},
+          {0, 0}, {0, r}},
+         4 * p * r + 2 * p * p},
+        // Out of a side and back to the point it left.
+        {"spike on a side", {{0, 0}, {10, 0}, {10, 5}, {15, 5}, {10, 5}, {10, 10}, {0, 10}, {0, 0}}, 100},
+        // The first vertex at the fin's tip.
+        {"tip first", {{15, 5}, {10, 5}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 5}, {15, 5}}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.SetProfile(c.vertices);
+        try {
+            f.MakeProfileRegion();
+            EXPECT_NEAR(f.ProfileRegion.Area(), c.area, 1e-9);
+            IAcad3DSolid solid = f.ExtrudeProfile(3);
+            EXPECT_TRUE(BRepCheck_Analyzer(solid.entity()->shape()).IsValid());
+            EXPECT_NEAR(solid.Volume(), 3 * c.area, 1e-9);
+            solid.Delete();
+        } catch (const EOleException& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+}
+
 TEST_F(Profiles, RoundedCornersTangentToTheirEdgesAreRegions)
 {
     // A V-groove's cutter at radius 100: sides sloped by 19 degrees, its
