@@ -1,6 +1,7 @@
 // The drawing window's saves: a DXF save that holds the whole drawing counts
 // as a save; a save that fails says why in the error box, leaves the file
 // that was there as it was and the drawing unsaved.
+#include "acad/fpu.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "acad/view/drawing_window.h"
@@ -8,18 +9,30 @@
 #include "support/full_disk.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace acad;
 using acad::view::DrawingWindow;
@@ -117,4 +130,76 @@ TEST(WindowSave, AFailedSaveShowsWhyAndKeepsTheOldFile)
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("деталь.dxf"), QStringLiteral("деталь.step")}));
+}
+
+// Typing a folder whose files block when read (the system's /proc, where
+// the kernel's log waits for news) into the file name of the save dialog:
+// the window goes on answering while the dialog lists the folder.
+TEST(WindowSave, TypingAPathIntoTheSaveDialogNeverBlocksTheWindow)
+{
+    if (::access("/proc/kmsg", R_OK) != 0)
+        GTEST_SKIP() << "only the superuser may read the kernel's log, the file that blocks";
+    // Flags that the widgets of an earlier test left raised belong to no
+    // procedure of this one.
+    fpu::clear();
+    auto document = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+    IAcadModelSpace(document).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    DrawingWindow window(document);
+
+    // Should the window block all the same, news for the kernel's log wakes
+    // it, so that the test fails instead of waiting for ever.
+    std::atomic<bool> over{false};
+    std::thread wake([&] {
+        for (int waited = 0; !over; waited += 100) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (waited > 15000 && !over) {
+                const int log = ::open("/dev/kmsg", O_WRONLY | O_CLOEXEC);
+                if (log >= 0) {
+                    const char news[] = "torvil tests: the save dialog blocked reading /proc/kmsg\n";
+                    (void)!::write(log, news, sizeof news - 1);
+                    ::close(log);
+                }
+            }
+        }
+    });
+
+    qint64 longestPause = 0;
+    int listed = 0;
+    DialogScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(files, nullptr);
+        name->setFocus();
+        name->clear();
+        for (const QChar c : QStringLiteral("/proc/")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(name, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(name, &release);
+        }
+        // The event loop turning meanwhile: the longest pause between two
+        // turns of a timer that asks every 20 ms, for three seconds.
+        QElapsedTimer clock, since;
+        clock.start();
+        since.start();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestPause = std::max(longestPause, since.restart());
+            listed = files->rowCount(files->index(QStringLiteral("/proc")));
+            if (clock.elapsed() > 3000)
+                dialog->reject();
+        });
+        tick.start(20);
+        while (dialog->isVisible())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }});
+    EXPECT_FALSE(window.saveAsDxf());
+    over = true;
+    wake.join();
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_GT(listed, 10) << "the dialog lists the folder typed";
+    EXPECT_LT(longestPause, 1000);
 }
