@@ -7,6 +7,7 @@
 #include "acad/view/drawing_window.h"
 #include "support.h"
 #include "support/full_disk.h"
+#include "support/special_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,12 +31,21 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace acad;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 using acad::view::DrawingWindow;
 using acad::view::test::DialogScript;
 
@@ -202,4 +213,169 @@ TEST(WindowSave, TypingAPathIntoTheSaveDialogNeverBlocksTheWindow)
     EXPECT_EQ(script.answered(), 1);
     EXPECT_GT(listed, 10) << "the dialog lists the folder typed";
     EXPECT_LT(longestPause, 1000);
+}
+
+// A pipe, a socket or a device where the file would go: both saves refuse
+// it with the error box, and it stays what it was, with nothing beside it.
+// (Writing into it would hold the window up until someone reads a pipe, or
+// pour the drawing into a device; taking its place would destroy it.)
+TEST(WindowSave, ASaveNeverReplacesAPipeASocketOrADevice)
+{
+    using namespace special_files;
+    fpu::clear();
+    QTemporaryDir dir;
+    auto document = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+    IAcadModelSpace(document).AddBox(AcadPoint(0, 0, 0), 10, 20, 30);
+    IAcadModelSpace(document).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    DrawingWindow window(document);
+
+    struct Target {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const auto linkTo = [](std::function<bool(const QString&)> make) {
+        return [make](const QString& path) {
+            const QString named = path + QStringLiteral(".цель");
+            return make(named) && makeLink(path, QFileInfo(named).fileName());
+        };
+    };
+    const Target targets[] = {
+        {"pipe", makePipe},
+        {"socket", makeSocket},
+        {"device", makeDevice},
+        {"link to a pipe", linkTo(makePipe)},
+        {"link to a device", linkTo(makeDevice)},
+    };
+    QString shown;
+    const DialogScript::Step acknowledge = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << "expected the error box";
+        shown = box->text();
+        box->accept();
+    };
+    struct Save {
+        const char* name;
+        std::function<bool(const QString&)> save;
+    };
+    const Save saves[] = {
+        {"DXF",
+         [&](const QString& path) {
+             DialogScript script({acknowledge});
+             const bool saved = window.writeDxf(path);
+             EXPECT_EQ(script.answered(), 1);
+             return saved;
+         }},
+        {"STEP",
+         [&](const QString& path) {
+             // Chosen in the dialog, which asks before it lets anything at
+             // the path be replaced.
+             DialogScript script({[&](QWidget* w) {
+                                      auto* dialog = qobject_cast<QFileDialog*>(w);
+                                      ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+                                      dialog->selectFile(path);
+                                      QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+                                  },
+                                  [](QWidget* w) {
+                                      auto* box = qobject_cast<QMessageBox*>(w);
+                                      ASSERT_NE(box, nullptr) << "expected the question whether to replace it";
+                                      box->button(QMessageBox::Yes)->click();
+                                  },
+                                  acknowledge});
+             const bool saved = window.saveAsStep();
+             EXPECT_EQ(script.answered(), 3);
+             return saved;
+         }},
+    };
+    int made = 0;
+    for (const Save& s : saves) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(s.name) + " into a " + t.name);
+            const QString path =
+                dir.filePath(QStringLiteral("чертеж %1 %2.%3").arg(made++).arg(QString::fromLatin1(t.name), s.name));
+            if (!t.make(path)) {
+                ADD_FAILURE() << "could not make it (a device needs the superuser)";
+                continue;
+            }
+            // A pipe with a reader already, so that a save that wrote into it
+            // would not wait.
+            struct stat kind {};
+            const bool pipe = ::stat(QFile::encodeName(path).constData(), &kind) == 0 && S_ISFIFO(kind.st_mode);
+            const int reader = pipe ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+            const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                  QDir::NoDotAndDotDot);
+            const std::string was = describe(path), namedWas = describe(path + QStringLiteral(".цель"));
+            shown.clear();
+            EXPECT_FALSE(s.save(path));
+            EXPECT_EQ(shown, QStringLiteral("Не удалось сохранить чертеж в файл %1.\nFile access denied.")
+                                 .arg(QDir::toNativeSeparators(path)));
+            EXPECT_EQ(describe(path), was);
+            EXPECT_EQ(describe(path + QStringLiteral(".цель")), namedWas);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      before);
+            if (reader >= 0) {
+                char got[16];
+                EXPECT_LE(::read(reader, got, sizeof got), 0) << "nothing went into the pipe";
+                ::close(reader);
+            }
+            EXPECT_TRUE(document->modifiedSinceSave());
+        }
+    }
+}
+
+// A link to a file: the link stays a link (and so does a link it leads
+// through), and the file it names takes the new drawing and keeps its
+// permissions; nothing else is made or changed.
+TEST(WindowSave, ASaveThroughALinkWritesTheFileItNames)
+{
+    using namespace special_files;
+    fpu::clear();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("чертежи")));
+    auto document = std::make_shared<Document>(QStringLiteral("Чертеж1"));
+    IAcadModelSpace(document).AddBox(AcadPoint(0, 0, 0), 10, 20, 30);
+    IAcadModelSpace(document).AddLine(AcadPoint(0, 0, 0), AcadPoint(5, 5, 0));
+    DrawingWindow window(document);
+    struct Case {
+        const char* name;
+        QString suffix;
+        std::function<void(const QString&)> save;
+        QByteArray holds; // what the written file holds
+    };
+    const Case cases[] = {
+        {"DXF", QStringLiteral("dxf"), [&](const QString& path) { EXPECT_TRUE(window.writeDxf(path)); }, "\nENTITIES\n"},
+        {"STEP", QStringLiteral("step"), [&](const QString& path) { document->saveAs(path); }, "ISO-10303-21;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // "деталь.<suffix>" -> "чертежи/ссылка" -> "настоящий.<suffix>" beside it.
+        const QString file = dir.filePath(QStringLiteral("чертежи/настоящий.") + c.suffix);
+        const QString inner = dir.filePath(QStringLiteral("чертежи/ссылка"));
+        const QString outer = dir.filePath(QStringLiteral("деталь.") + c.suffix);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("the drawing saved before\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup));
+        ASSERT_TRUE(makeLink(inner, QStringLiteral("настоящий.") + c.suffix));
+        ASSERT_TRUE(makeLink(outer, QStringLiteral("чертежи/ссылка")));
+        const QStringList top = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList within =
+            QDir(dir.filePath(QStringLiteral("чертежи"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        c.save(outer);
+        EXPECT_EQ(describe(outer), "link 0,0 mode 777 to чертежи/ссылка");
+        EXPECT_EQ(describe(inner), "link 0,0 mode 777 to настоящий." + c.suffix.toStdString());
+        EXPECT_EQ(describe(file).substr(0, 19), "file 0,0 mode 640 o") << describe(file);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(c.holds));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), top);
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("чертежи"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  within);
+        QFile::remove(outer);
+        QFile::remove(inner);
+        QFile::remove(file);
+    }
 }
