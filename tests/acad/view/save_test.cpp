@@ -145,7 +145,8 @@ TEST(WindowSave, AFailedSaveShowsWhyAndKeepsTheOldFile)
 
 // Typing a folder whose files block when read (the system's /proc, where
 // the kernel's log waits for news) into the file name of the save dialog:
-// the window goes on answering while the dialog lists the folder.
+// the window goes on answering while the dialog lists the folder, and a
+// name there that cannot be saved gets the error box.
 TEST(WindowSave, TypingAPathIntoTheSaveDialogNeverBlocksTheWindow)
 {
     if (::access("/proc/kmsg", R_OK) != 0)
@@ -174,45 +175,69 @@ TEST(WindowSave, TypingAPathIntoTheSaveDialogNeverBlocksTheWindow)
         }
     });
 
+    // The event loop turning all the while: the longest pause between two
+    // turns of a timer that asks every 20 ms.
     qint64 longestPause = 0;
-    int listed = 0;
-    DialogScript script({[&](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr) << "expected the file dialog";
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* files = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(name, nullptr);
-        ASSERT_NE(files, nullptr);
-        name->setFocus();
-        name->clear();
-        for (const QChar c : QStringLiteral("/proc/")) {
+    QElapsedTimer since;
+    since.start();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longestPause = std::max(longestPause, since.restart()); });
+    tick.start(20);
+    const auto type = [](QWidget* into, const QString& text) {
+        for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(name, &press);
+            QApplication::sendEvent(into, &press);
             QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(name, &release);
+            QApplication::sendEvent(into, &release);
         }
-        // The event loop turning meanwhile: the longest pause between two
-        // turns of a timer that asks every 20 ms, for three seconds.
-        QElapsedTimer clock, since;
+    };
+    const auto wait = [](int milliseconds) {
+        QElapsedTimer clock;
         clock.start();
-        since.start();
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longestPause = std::max(longestPause, since.restart());
-            listed = files->rowCount(files->index(QStringLiteral("/proc")));
-            if (clock.elapsed() > 3000)
-                dialog->reject();
-        });
-        tick.start(20);
-        while (dialog->isVisible())
+        while (clock.elapsed() < milliseconds)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }});
+    };
+
+    int listed = 0;
+    QString shown;
+    DialogScript script({[&](QWidget* w) {
+                             auto* dialog = qobject_cast<QFileDialog*>(w);
+                             ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+                             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                             auto* files = dialog->findChild<QFileSystemModel*>();
+                             ASSERT_NE(name, nullptr);
+                             ASSERT_NE(files, nullptr);
+                             name->setFocus();
+                             name->clear();
+                             type(name, QStringLiteral("/proc/"));
+                             wait(3000);
+                             listed = files->rowCount(files->index(QStringLiteral("/proc")));
+                             dialog->reject();
+                         },
+                         // Then a file there chosen as the name.
+                         [&](QWidget* w) {
+                             auto* dialog = qobject_cast<QFileDialog*>(w);
+                             ASSERT_NE(dialog, nullptr) << "expected the file dialog";
+                             dialog->selectFile(QStringLiteral("/proc/kmsg"));
+                             wait(500);
+                             QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+                         },
+                         [&](QWidget* w) {
+                             auto* box = qobject_cast<QMessageBox*>(w);
+                             ASSERT_NE(box, nullptr) << "expected the error box";
+                             shown = box->text();
+                             box->accept();
+                         }});
+    EXPECT_FALSE(window.saveAsDxf());
     EXPECT_FALSE(window.saveAsDxf());
     over = true;
     wake.join();
-    EXPECT_EQ(script.answered(), 1);
+    EXPECT_EQ(script.answered(), 3);
     EXPECT_GT(listed, 10) << "the dialog lists the folder typed";
     EXPECT_LT(longestPause, 1000);
+    // The name without a suffix gets the dialog's; /proc takes no new file.
+    EXPECT_EQ(shown, QStringLiteral("Не удалось сохранить чертеж в файл /proc/kmsg.dxf.\nFile access denied."));
+    EXPECT_TRUE(document->modifiedSinceSave());
 }
 
 // A pipe, a socket or a device where the file would go: both saves refuse
