@@ -1,5 +1,6 @@
 #include "acad/dxf.h"
 
+#include "acad/dxf_frame.h"
 #include "acad/errors.h"
 #include "acad/file_replace.h"
 
@@ -15,7 +16,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
-#include <dl_dxf.h>
+#include <dl_attributes.h>
 #include <dl_writer_ascii.h>
 
 #include <QByteArray>
@@ -70,7 +71,7 @@ struct Ocs {
 
 class Writer {
 public:
-    Writer(DL_Dxf& dxf, DL_WriterA& dw) : dxf_(dxf), dw_(dw) {}
+    Writer(dxf::Frame& frame, DL_WriterA& dw) : frame_(frame), dw_(dw) {}
 
     void line(const LineEntity& e)
     {
@@ -128,22 +129,18 @@ public:
 
     void polyline3d(const Polyline3DEntity& e)
     {
-        begin("POLYLINE", e, "AcDb3dPolyline");
+        // The vertices and the end of the sequence belong to the polyline.
+        const unsigned polyline = begin("POLYLINE", e, "AcDb3dPolyline");
         dw_.dxfInt(66, 1);
         point(10, gp_XYZ(0, 0, 0));
         dw_.dxfInt(70, 8);
         for (const gp_Pnt& p : e.points) {
-            dw_.entity("VERTEX");
-            dw_.dxfString(100, "AcDbEntity");
-            dw_.entityAttributes(attributes(e));
-            dw_.dxfString(100, "AcDbVertex");
+            begin("VERTEX", e, "AcDbVertex", polyline);
             dw_.dxfString(100, "AcDb3dPolylineVertex");
             point(10, p.XYZ());
             dw_.dxfInt(70, 32);
         }
-        dw_.entity("SEQEND");
-        dw_.dxfString(100, "AcDbEntity");
-        dw_.entityAttributes(attributes(e));
+        begin("SEQEND", e, nullptr, polyline);
     }
 
     void region(const RegionEntity& e)
@@ -207,12 +204,19 @@ private:
         a.setLinetype("ByLayer");
         return a;
     }
-    void begin(const char* name, const Entity& e, const char* subclass)
+    // The start of an entity: its handle, its owner (the model space, or
+    // the polyline of a vertex), its attributes; returns the handle.
+    unsigned begin(const char* name, const Entity& e, const char* subclass, unsigned owner = dxf::Frame::modelSpace())
     {
-        dw_.entity(name);
+        const unsigned handle = frame_.next();
+        dw_.dxfString(0, name);
+        dw_.dxfHex(5, static_cast<int>(handle));
+        dw_.dxfHex(330, static_cast<int>(owner));
         dw_.dxfString(100, "AcDbEntity");
         dw_.entityAttributes(attributes(e));
-        dw_.dxfString(100, subclass);
+        if (subclass)
+            dw_.dxfString(100, subclass);
+        return handle;
     }
     void point(int code, const gp_XYZ& p)
     {
@@ -269,7 +273,7 @@ private:
             polyline(e, n, points, bulges, true);
     }
 
-    DL_Dxf& dxf_;
+    dxf::Frame& frame_;
     DL_WriterA& dw_;
 };
 
@@ -301,39 +305,6 @@ private:
     mutable std::string text_;
 };
 
-void tables(DL_Dxf& dxf, DL_WriterA& dw)
-{
-    dw.sectionTables();
-    dxf.writeVPort(dw);
-    dw.tableLinetypes(3);
-    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dw.tableEnd();
-    dw.tableLayers(1);
-    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
-    dw.tableEnd();
-    dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    dw.tableEnd();
-    dxf.writeView(dw);
-    dxf.writeUcs(dw);
-    dw.tableAppid(1);
-    dxf.writeAppid(dw, "ACAD");
-    dw.tableEnd();
-    dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
-    dxf.writeBlockRecord(dw);
-    dw.tableEnd();
-    dw.sectionEnd();
-
-    dw.sectionBlocks();
-    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-        dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(dw, name);
-    }
-    dw.sectionEnd();
-}
-
 } // namespace
 
 std::string dxfText(const QString& text)
@@ -357,18 +328,11 @@ DxfSaved saveDxf(const Document& document, const QString& path)
     QByteArray text;
     {
         ClassicNumbers classic;
-        DL_Dxf dxf;
-        TextWriter dw;
-        dxf.writeHeader(dw);
-        dw.dxfString(9, "$INSUNITS");
-        dw.dxfInt(70, 4); // millimetres
-        dw.dxfString(9, "$MEASUREMENT");
-        dw.dxfInt(70, 1); // metric
-        dw.sectionEnd();
-        tables(dxf, dw);
-
-        dw.sectionEntities();
-        Writer writer(dxf, dw);
+        // The entities first, so that the header can name the first handle
+        // left free after them.
+        dxf::Frame frame;
+        TextWriter entities;
+        Writer writer(frame, entities);
         for (const auto& e : document.entities()) {
             switch (e->type()) {
             case EntityType::Line: writer.line(static_cast<const LineEntity&>(*e)); break;
@@ -386,11 +350,10 @@ DxfSaved saveDxf(const Document& document, const QString& path)
             }
             ++saved.written;
         }
-        dw.sectionEnd();
-        dxf.writeObjects(dw);
-        dxf.writeObjectsEnd(dw);
-        dw.dxfEOF();
-        text = dw.text();
+        TextWriter head, tail;
+        frame.writeHead(head);
+        frame.writeTail(tail);
+        text = head.text() + entities.text() + tail.text();
     }
     FileReplacement file(path);
     file.write(text);

@@ -100,27 +100,30 @@ void setDecimalSeparator(QChar separator)
     separatorOverride() = separator;
 }
 
+std::optional<double> decimalValue(const QString& text, QChar separator)
+{
+    const auto form = decimalForm(text, separator);
+    if (!form)
+        return std::nullopt;
+    fpu::KeepFaults keep;
+    const int savedErrno = errno;
+    errno = 0;
+    char* end = nullptr;
+    const double value = strtod_l(form->c_str(), &end, cLocale());
+    const bool read = !(errno == ERANGE && std::isinf(value)) && end == form->c_str() + form->size();
+    errno = savedErrno;
+    if (!read)
+        return std::nullopt;
+    return value;
+}
+
 double StrToFloat(const QString& text)
 {
     // A fault of the procedure's arithmetic before the conversion ends it
     // first; the conversion's own flags are none of the procedure's.
     fpu::check();
-    const auto form = decimalForm(text, decimalSeparator());
-    if (form) {
-        double value = 0;
-        bool read = false;
-        {
-            fpu::KeepFaults keep;
-            const int savedErrno = errno;
-            errno = 0;
-            char* end = nullptr;
-            value = strtod_l(form->c_str(), &end, cLocale());
-            read = !(errno == ERANGE && std::isinf(value)) && end == form->c_str() + form->size();
-            errno = savedErrno;
-        }
-        if (read)
-            return value;
-    }
+    if (const auto value = decimalValue(text, decimalSeparator()))
+        return *value;
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 

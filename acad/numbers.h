@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace acad {
 
 // The decimal separator in use: the system locale's unless set. Numbers are
@@ -20,6 +22,13 @@ void setDecimalSeparator(QChar separator);
 // pending from the procedure's arithmetic is raised first; the conversion
 // itself leaves the faults as they were.
 double StrToFloat(const QString& text);
+
+// The value of a text in the form StrToFloat reads, with `separator` as its
+// decimal separator: nothing when the text is not such a number or the
+// number is too large for a double; a number too small for one reads as 0
+// (or the nearest value a double holds). For numbers that are not an edit's
+// (the pose file's, written with a point). The faults stay as they were.
+std::optional<double> decimalValue(const QString& text, QChar separator);
 
 // A whole number in the 32-bit range, blanks around it ignored; otherwise
 // EConvertError "'<text>' is not a valid integer value".

@@ -5,11 +5,13 @@
 #include "acad/fpu.h"
 #include "acad/numbers.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-
+#include <cerrno>
 #include <cmath>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace figure {
 
@@ -31,9 +33,18 @@ void writePoseFile(const QStringList& lines)
     file.commit();
 }
 
-std::array<double, kPoseSize> parsePoseFile(const QByteArray& contents)
+namespace {
+
+// The largest file read as a pose: a pose takes little more than a kilobyte,
+// and a megabyte leaves room for any notes after its numbers. A larger file
+// is no pose file; reading it, or a device that never ends, would only hold
+// the window up and fill the memory.
+constexpr qint64 kLargestPoseFile = qint64(1) << 20;
+
+// The numbers of the start of a pose file: nothing when they need more of
+// the file than `contents` holds and the file goes on (`whole` false).
+std::optional<std::array<double, kPoseSize>> poseValues(const QByteArray& contents, bool whole)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     std::array<double, kPoseSize> values{};
     const auto separates = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     qsizetype at = 0;
@@ -41,41 +52,80 @@ std::array<double, kPoseSize> parsePoseFile(const QByteArray& contents)
     for (double& value : values) {
         while (at < end && separates(contents[at]))
             ++at;
-        if (at == end)
-            break;
+        if (at == end) {
+            if (!whole)
+                return std::nullopt;
+            break; // the values missing at the end read as 0
+        }
         const qsizetype start = at;
         while (at < end && !separates(contents[at]))
             ++at;
-        const QByteArray token = contents.mid(start, at - start);
-        bool ok = number.match(QString::fromLatin1(token)).hasMatch();
-        if (ok)
-            value = token.toDouble(&ok);
-        if (!ok || !std::isfinite(value))
+        if (at == end && !whole)
+            return std::nullopt; // the number may go on
+        // Written with a point whatever the regional settings; a number too
+        // small for a double reads as 0, as it does in an edit.
+        const auto number = acad::decimalValue(QString::fromLatin1(contents.mid(start, at - start)), u'.');
+        if (!number)
             throw acad::EInOutError(acad::EInOutError::InvalidNumericInput);
+        value = *number;
         // The rest of the line.
         while (at < end && contents[at] != '\n' && contents[at] != '\r')
-            ++at;
-        if (at < end && contents[at] == '\r')
-            ++at;
-        if (at < end && contents[at] == '\n')
             ++at;
     }
     return values;
 }
 
+// Closes the file it holds when it goes.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() { ::close(fd); }
+};
+
+} // namespace
+
+std::array<double, kPoseSize> parsePoseFile(const QByteArray& contents)
+{
+    return *poseValues(contents, true);
+}
+
 std::array<double, kPoseSize> readPoseFile()
 {
     using acad::EInOutError;
-    const QString name = QString::fromLatin1(kPoseFileName);
-    QFile file(name);
-    if (!QFileInfo::exists(name))
-        throw EInOutError(EInOutError::FileNotFound);
-    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only a file is read: a pipe would wait for a writer, a device such as
+    // the system's endless zeros would never end, a socket cannot be read.
+    struct stat s {};
+    if (::stat(kPoseFileName, &s) != 0)
+        throw EInOutError(errno == ENOENT || errno == ENOTDIR ? EInOutError::FileNotFound : EInOutError::AccessDenied);
+    if (!S_ISREG(s.st_mode))
         throw EInOutError(EInOutError::AccessDenied);
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (s.st_size > kLargestPoseFile)
+        throw EInOutError(EInOutError::InvalidNumericInput);
+    // Opened without waiting, should a pipe have come to its place meanwhile.
+    const FileDescriptor file{::open(kPoseFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        throw EInOutError(errno == ENOENT ? EInOutError::FileNotFound : EInOutError::AccessDenied);
+    if (::fstat(file.fd, &s) != 0 || !S_ISREG(s.st_mode))
         throw EInOutError(EInOutError::AccessDenied);
-    return parsePoseFile(contents);
+
+    // Read until the numbers are complete, and no further.
+    QByteArray contents;
+    char chunk[16384];
+    for (;;) {
+        if (const auto values = poseValues(contents, false))
+            return *values;
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EInOutError(EInOutError::AccessDenied);
+        if (n == 0)
+            return *poseValues(contents, true);
+        contents.append(chunk, n);
+        // A file of the system's whose size tells nothing may still be no
+        // larger than a pose file.
+        if (contents.size() > kLargestPoseFile)
+            throw EInOutError(EInOutError::InvalidNumericInput);
+    }
 }
 
 } // namespace figure

@@ -29,8 +29,12 @@ void writePoseFile(const QStringList& lines);
 // ends before it skipped; it ends at the first blank, tab or control
 // character and is read with a point as its decimal separator, with an
 // optional sign, fraction and exponent; the rest of its line is skipped.
-// Values missing at the end of the file read as 0. Failures are EInOutError:
-// a missing file, one that cannot be read, a value that is not a number.
+// Values missing at the end of the file read as 0; a number too small for a
+// double reads as 0. Only what the numbers need is read. Failures are
+// EInOutError: a missing file; one that cannot be read, or is no file (a
+// folder, pipe, socket or device), "access denied" at once; a value that is
+// not a number, or a file larger than a pose file could be, "invalid numeric
+// input".
 std::array<double, kPoseSize> readPoseFile();
 
 // The numbers of a pose file's contents, by the same rules.

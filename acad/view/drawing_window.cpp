@@ -7,6 +7,7 @@
 #include "acad/press.h"
 #include "acad/view/guard.h"
 #include "acad/view/native_background.h"
+#include "acad/view/save_dialog.h"
 #include "acad/view/scene.h"
 #include "acad/view/viewport.h"
 
@@ -18,8 +19,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -59,14 +58,6 @@ bool isFlatInXY(const Bnd_Box& box)
     double x0, y0, z0, x1, y1, z1;
     box.Get(x0, y0, z0, x1, y1, z1);
     return z1 - z0 <= 1e-6 * (1 + diagonal(box)) + 2 * box.GetGap();
-}
-
-// The folder the save dialog opens in: the home folder, then the folder last
-// saved into during this run (nothing keeps it beyond the run).
-QString& saveFolder()
-{
-    static QString folder = QDir::homePath();
-    return folder;
 }
 
 } // namespace
@@ -335,17 +326,10 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
 
 bool DrawingWindow::saveAsStep()
 {
-    const QString suggested = QDir(saveFolder()).filePath(document_->name() + QStringLiteral(".step"));
-    QFileDialog dialog(this, QStringLiteral("Сохранить как STEP"), suggested,
-                       QStringLiteral("Файлы STEP (*.step *.stp)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("step"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = askFileToSave(this, QStringLiteral("Сохранить как STEP"), document_->name(),
+                                       QStringLiteral("Файлы STEP (*.step *.stp)"), QStringLiteral("step"));
+    if (path.isEmpty())
         return false;
-    const QString path = dialog.selectedFiles().constFirst();
-    const QFileInfo chosen(path);
-    saveFolder() = chosen.absoluteDir().exists() ? chosen.absolutePath() : dialog.directory().absolutePath();
 
     QString failure;
     {
@@ -369,16 +353,10 @@ bool DrawingWindow::saveAsStep()
 
 bool DrawingWindow::saveAsDxf()
 {
-    const QString suggested = QDir(saveFolder()).filePath(document_->name() + QStringLiteral(".dxf"));
-    QFileDialog dialog(this, QStringLiteral("Сохранить как DXF"), suggested, QStringLiteral("Файлы DXF (*.dxf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("dxf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = askFileToSave(this, QStringLiteral("Сохранить как DXF"), document_->name(),
+                                       QStringLiteral("Файлы DXF (*.dxf)"), QStringLiteral("dxf"));
+    if (path.isEmpty())
         return false;
-    const QString path = dialog.selectedFiles().constFirst();
-    const QFileInfo chosen(path);
-    saveFolder() = chosen.absoluteDir().exists() ? chosen.absolutePath() : dialog.directory().absolutePath();
     return writeDxf(path);
 }
 

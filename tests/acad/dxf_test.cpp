@@ -161,6 +161,20 @@ TEST_F(Dxf, TextsKeepCyrillicAsEscapesWithTheirBox)
     EXPECT_EQ(dxfText(QStringLiteral("Ø20 ±0,1")), "\\U+00D820 \\U+00B10,1");
 }
 
+// Texts and 3D polylines take their colour and lineweight from layer 0,
+// which shows them as a new drawing of the user's CAD does.
+TEST_F(Dxf, LayerZeroHasTheColourAndLineweightOfANewDrawing)
+{
+    ms().AddMText(AcadPoint(0, 0, 0), 20, QStringLiteral("Примечание"));
+    const Read r = save();
+    ASSERT_EQ(r.items.size(), 1u);
+    EXPECT_EQ(r.items[0].attributes.getWidth(), -1) << "by layer";
+    ASSERT_EQ(r.layers.size(), 1u);
+    EXPECT_EQ(r.layers[0].name, "0");
+    EXPECT_EQ(r.layers[0].colour, 7);
+    EXPECT_EQ(r.layers[0].lineweight, -3) << "the default lineweight";
+}
+
 TEST_F(Dxf, SolidsAreLeftToStepAnd3dPolylinesKeepTheirPoints)
 {
     ms().AddBox(AcadPoint(0, 0, 0), 10, 10, 10);

@@ -6,15 +6,13 @@
 #include "window_fixture.h"
 
 #include "acad/numbers.h"
+#include "picture_sizes.h"
 #include "support/step_round_trip.h"
-#include "tools/pictures/records.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -104,22 +102,6 @@ protected:
         ASSERT_NE(e, nullptr) << edit;
         e->setText(text);
     }
-    void typeSizesOf(const char* file)
-    {
-        for (const pictures::PartPicture& r : pictures::partPictures()) {
-            if (std::strcmp(r.file, file) != 0)
-                continue;
-            for (const pictures::Size& s : r.sizes)
-                type(s.edit, QString::number(s.value, 'g', 12).replace(u'.', acad::decimalSeparator()));
-            for (const char* name : r.switches) {
-                auto* b = form().findChild<QRadioButton*>(QLatin1String(name));
-                ASSERT_NE(b, nullptr) << name;
-                b->setChecked(true);
-            }
-            return;
-        }
-        ADD_FAILURE() << "no picture " << file;
-    }
 };
 
 TEST_F(StepRoundTrip, EveryPanelsPartComesBackWhole)
@@ -131,7 +113,7 @@ TEST_F(StepRoundTrip, EveryPanelsPartComesBackWhole)
         boxes.clear();
         press(p.toolbar);
         if (p.picture)
-            typeSizesOf(p.picture);
+            typePictureSizes(form(), p.picture);
         for (const auto& [edit, text] : p.sizes)
             type(edit, typed(text));
         press(p.button);

@@ -2,10 +2,17 @@
 // failures that leave the saved pose and the edits as they were.
 #include "figure_fixture.h"
 #include "support/full_disk.h"
+#include "support/special_files.h"
 
 #include <QCheckBox>
 #include <QDir>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 using PoseFile = FigureTest;
@@ -251,4 +258,170 @@ TEST_F(PoseFile, SaveOverAFileThatMayNotBeWritten)
         EXPECT_EQ(poseFile(), "12\r\n");
     }
     QFile::setPermissions(QStringLiteral("M0_P0.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A pipe, a socket or a device named M0_P0.db: the save refuses it and it
+// stays what it was, with nothing beside it.
+TEST_F(PoseFile, SaveNeverReplacesAPipeASocketOrADevice)
+{
+    using namespace special_files;
+    const QString name = QStringLiteral("M0_P0.db");
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"pipe", [&] { return makePipe(name); }},
+        {"socket", [&] { return makeSocket(name); }},
+        {"device", [&] { return makeDevice(name); }},
+        {"link to a pipe", [&] { return makePipe(QStringLiteral("труба")) && makeLink(name, QStringLiteral("труба")); }},
+    };
+    initialPose();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ASSERT_TRUE(c.make()) << "could not make it (a device needs the superuser)";
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const std::string was = describe(name);
+        save();
+        EXPECT_EQ(errors, QStringList{"File access denied."});
+        EXPECT_EQ(describe(name), was);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+        QFile::remove(name);
+        QFile::remove(QStringLiteral("труба"));
+    }
+}
+
+// M0_P0.db a link, through a second link, to a pose kept elsewhere: the save
+// writes that pose, which keeps its permissions, and the links stay links.
+TEST_F(PoseFile, SaveThroughALinkWritesThePoseItNames)
+{
+    using namespace special_files;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("позы")));
+    writePoseFile("12\r\n");
+    ASSERT_TRUE(QFile::rename(QStringLiteral("M0_P0.db"), QStringLiteral("позы/стоя.db")));
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("позы/стоя.db"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(makeLink(QStringLiteral("позы/текущая"), QStringLiteral("стоя.db")));
+    ASSERT_TRUE(makeLink(QStringLiteral("M0_P0.db"), QStringLiteral("позы/текущая")));
+    initialPose();
+    save();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_EQ(describe(QStringLiteral("M0_P0.db")), "link 0,0 mode 777 to позы/текущая");
+    EXPECT_EQ(describe(QStringLiteral("позы/текущая")), "link 0,0 mode 777 to стоя.db");
+    EXPECT_EQ(describe(QStringLiteral("позы/стоя.db")).substr(0, 17), "file 0,0 mode 640");
+    EXPECT_EQ(poseFile(), initialPoseFile());
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("M0_P0.db"), QStringLiteral("позы")}));
+    EXPECT_EQ(QDir(QStringLiteral("позы")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("стоя.db"), QStringLiteral("текущая")}));
+}
+
+// What cannot be a pose file ends the load at once with the error box and
+// changes no edit: a pipe (read, it would wait for a writer), a socket, a
+// device or a link to the system's endless zeros (read, they never end),
+// and a file too large to be a pose (the reader takes no more than a pose
+// file could hold).
+TEST_F(PoseFile, LoadRefusesWhatCannotBeAPoseAtOnce)
+{
+    using namespace special_files;
+    const QString name = QStringLiteral("M0_P0.db");
+    initialPose();
+    lineEdit(7)->setText(num(33));
+    const QStringList before = recordTexts();
+
+    // Should a load wait on the pipe all the same, a writer that comes and
+    // goes at once ends its wait, so that the test fails instead of hanging.
+    std::atomic<bool> over{false};
+    std::thread writer([&] {
+        while (!over) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const int fd = ::open("M0_P0.db", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"pipe", [&] { return makePipe(name); }, "File access denied."},
+        {"socket", [&] { return makeSocket(name); }, "File access denied."},
+        {"device", [&] { return makeDevice(name); }, "File access denied."},
+        {"link to the system's zeros", [&] { return makeLink(name, QStringLiteral("/dev/zero")); },
+         "File access denied."},
+        {"8 GB", [&] { return makeHugeFile(name, 8LL << 30); }, "Invalid numeric input."},
+        {"2 GB", [&] { return makeHugeFile(name, 2LL << 30); }, "Invalid numeric input."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ASSERT_TRUE(c.make()) << "could not make it (a device needs the superuser)";
+        {
+            // A reader that swallowed it all would fail here at once.
+            MemoryCap cap(256 << 20);
+            load();
+        }
+        EXPECT_EQ(errors, QStringList{c.error});
+        EXPECT_EQ(recordTexts(), before);
+        QFile::remove(name);
+    }
+    over = true;
+    writer.join();
+}
+
+// The largest pose file read: a pose with a megabyte of notes after it
+// loads, a byte more is too large.
+TEST_F(PoseFile, AFileOfAMegabyteLoadsAByteMoreIsRefused)
+{
+    const int megabyte = 1 << 20;
+    QByteArray bytes = initialPoseFile();
+    bytes.replace(0, 6, "123456");
+    bytes += QByteArray(megabyte - bytes.size() - 2, ' ') + "\r\n";
+    ASSERT_EQ(bytes.size(), megabyte);
+    writePoseFile(bytes);
+    setRecordTexts(QStringList(123, QStringLiteral("1")));
+    load();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_EQ(lineEdit(1)->text(), dec("1234.56"));
+    EXPECT_EQ(lineEdit(123)->text(), "110");
+
+    writePoseFile(bytes + " ");
+    setRecordTexts(QStringList(123, QStringLiteral("1")));
+    load();
+    EXPECT_EQ(errors, QStringList{"Invalid numeric input."});
+    EXPECT_EQ(lineEdit(1)->text(), "1");
+}
+
+// A number too small for a double reads as 0, in the file as in the edits;
+// one too large for it is no number, in both.
+TEST_F(PoseFile, ANumberTooSmallForADoubleIsZeroTooLargeIsNone)
+{
+    initialPose();
+    lineEdit(3)->setText(QStringLiteral("1e-400"));
+    save();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_EQ(poseFile().split('\n')[2], "0\r");
+
+    QList<QByteArray> lines = initialPoseFile().split('\n');
+    lines[2] = "1e-400\r";
+    lines[3] = "-2.5e-330\r";
+    writePoseFile(lines.join('\n'));
+    setRecordTexts(QStringList(123, QStringLiteral("1")));
+    load();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_EQ(lineEdit(3)->text(), dec("0.00"));
+    EXPECT_EQ(lineEdit(4)->text(), dec("0.00"));
+    EXPECT_EQ(lineEdit(123)->text(), "110");
+
+    lineEdit(3)->setText(QStringLiteral("1e400"));
+    save();
+    EXPECT_EQ(errors, QStringList{notAFloat("1e400")});
+    errors.clear();
+    lines[2] = "1e400\r";
+    writePoseFile(lines.join('\n'));
+    load();
+    EXPECT_EQ(errors, QStringList{"Invalid numeric input."});
 }

@@ -26,6 +26,16 @@ struct Read : DL_CreationAdapter {
         double normalZ = 1;
     };
     std::vector<Item> items;
+    // The layers: name, colour and lineweight.
+    struct Layer {
+        std::string name;
+        int colour, lineweight;
+    };
+    std::vector<Layer> layers;
+    void addLayer(const DL_LayerData& d) override
+    {
+        layers.push_back({d.name, getAttributes().getColor(), getAttributes().getWidth()});
+    }
 
     Item& add(const char* kind, std::vector<double> values)
     {
