@@ -1,6 +1,6 @@
 #include "acad/field_values.h"
 
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 
 namespace acad {
 

@@ -2,7 +2,7 @@
 
 #include "acad/press.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/model.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "acad/interfaces.h"
 
-#include "acad/errors.h"
-#include "acad/fpu.h"
-#include "acad/geometry.h"
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
+#include "acad/geometry/regions.h"
 #include "acad/model.h"
 #include "acad/press.h"
 

@@ -1,7 +1,7 @@
 #include "acad/model.h"
 
-#include "acad/errors.h"
-#include "acad/geometry.h"
+#include "acad/base/errors.h"
+#include "acad/geometry/regions.h"
 #include "acad/press.h"
 
 #include <BRepBndLib.hxx>

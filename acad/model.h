@@ -3,8 +3,8 @@
 // geometry, the document and the application. Procedures reach it through
 // the interfaces of acad/interfaces.h; the drawing window, the STEP writer
 // and the tests read it here.
-#include "acad/body.h"
-#include "acad/colour.h"
+#include "acad/solids/body.h"
+#include "acad/base/colour.h"
 
 #include <QString>
 #include <QStringList>
@@ -216,7 +216,7 @@ public:
     uint64_t revision() const { return revision_; }
     bool modifiedSinceSave() const { return revision_ != savedRevision_ && !entities_.empty(); }
 
-    // Writes the model space as a STEP file (acad/step.cpp), whole or not
+    // Writes the model space as a STEP file (acad/files/step.cpp), whole or not
     // at all: a failure leaves the file that was there as it was. Throws
     // EInOutError when the file cannot be written, EOleException when the
     // kernel cannot write the shapes.

@@ -1,7 +1,7 @@
 #include "acad/numbers.h"
 
-#include "acad/errors.h"
-#include "acad/fpu.h"
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
 
 #include <QLocale>
 

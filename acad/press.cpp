@@ -3,7 +3,7 @@
 #include "acad/press.h"
 
 #include "acad/model.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
 #include <atomic>
 #include <map>

@@ -7,7 +7,7 @@
 // own call: the user sees exactly what one operation after another would
 // have shown. Everything a press may change registers here how to put it
 // back: the drawings, the working fields, the panels' texts.
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "acad/colour.h"
+#include "acad/base/colour.h"
 
 #include <algorithm>
 #include <cmath>

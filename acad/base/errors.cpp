@@ -1,4 +1,4 @@
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <cstdio>
 

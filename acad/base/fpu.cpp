@@ -1,6 +1,6 @@
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QObject>

@@ -1,5 +1,5 @@
 // The count of a press's Boolean jobs, planned and done.
-#include "acad/progress.h"
+#include "acad/base/progress.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 
-#include "acad/errors.h"
-#include "acad/file_replace.h"
+#include "acad/base/errors.h"
+#include "acad/files/file_replace.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>

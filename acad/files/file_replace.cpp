@@ -1,6 +1,6 @@
-#include "acad/file_replace.h"
+#include "acad/files/file_replace.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 // regions and curves, so that the parts can be taken into any CAD program.
 // The file is written whole beside the old one and takes its place only
 // once complete.
-#include "acad/errors.h"
-#include "acad/file_replace.h"
+#include "acad/base/errors.h"
+#include "acad/files/file_replace.h"
 #include "acad/model.h"
-#include "acad/step_shape.h"
+#include "acad/files/step_shape.h"
 
 #include <QDateTime>
 

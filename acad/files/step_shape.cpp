@@ -1,4 +1,4 @@
-#include "acad/step_shape.h"
+#include "acad/files/step_shape.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>

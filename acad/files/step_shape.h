@@ -2,8 +2,8 @@
 // The shape of an entity as a STEP file carries it: in place, with no
 // placement of its own, and with the faces that readers misread split, the
 // colour of every face kept through it all.
-#include "acad/body.h"
-#include "acad/colour.h"
+#include "acad/solids/body.h"
+#include "acad/base/colour.h"
 
 #include <TopoDS_Shape.hxx>
 

@@ -1,6 +1,6 @@
-#include "acad/geometry_loop.h"
+#include "acad/geometry/loop.h"
 
-#include "acad/geometry.h"
+#include "acad/geometry/regions.h"
 
 #include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>

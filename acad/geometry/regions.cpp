@@ -1,9 +1,9 @@
-#include "acad/geometry.h"
+#include "acad/geometry/regions.h"
 
-#include "acad/body.h"
-#include "acad/errors.h"
-#include "acad/geometry_loop.h"
-#include "acad/revolution.h"
+#include "acad/solids/body.h"
+#include "acad/base/errors.h"
+#include "acad/geometry/loop.h"
+#include "acad/solids/revolution.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>

@@ -1,9 +1,9 @@
 // Running one press: the procedure, then the operations it left waiting;
 // run again from where it began when a waiting operation turns out refused.
-#include "acad/procedure.h"
+#include "acad/press/procedure.h"
 
-#include "acad/errors.h"
-#include "acad/fpu.h"
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
 #include "acad/model.h"
 #include "acad/press.h"
 

@@ -1,9 +1,9 @@
 // A solid entity's geometry: its pieces, the unions still pending among
 // them, and the operations that change it.
-#include "acad/body.h"
+#include "acad/solids/body.h"
 
-#include "acad/boolean.h"
-#include "acad/errors.h"
+#include "acad/solids/boolean.h"
+#include "acad/base/errors.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>

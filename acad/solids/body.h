@@ -4,10 +4,10 @@
 // wait to be carried out on it. Uniting hundreds of pieces one by one into a
 // growing body would cost time quadratic in their number; many at a time in
 // a tree of fuses, on several workers, it costs far less.
-#include "acad/colour.h"
-#include "acad/geometry.h"
-#include "acad/revolution.h"
-#include "acad/sweep_record.h"
+#include "acad/base/colour.h"
+#include "acad/geometry/regions.h"
+#include "acad/solids/revolution.h"
+#include "acad/sweep/record.h"
 
 #include <Bnd_Box.hxx>
 #include <Standard_Handle.hxx>
@@ -132,7 +132,7 @@ private:
     void enqueue(Step::Kind kind, SolidBody&& other, uint64_t operation, std::optional<Colour> paint = {});
     // The other body of the last operation given back, the operation gone.
     void takeBack(SolidBody& other);
-    // Carries out whatever waits (acad/body_evaluation.cpp).
+    // Carries out whatever waits (acad/solids/body_evaluation.cpp).
     void resolve() const;
     void build() const;
 

@@ -3,11 +3,11 @@
 // time, the cuts made many tools at once. When the kernel refuses the many
 // at once, they are made again one at a time to find the operation that
 // fails, and its refusal names that operation's call.
-#include "acad/body.h"
+#include "acad/solids/body.h"
 
-#include "acad/boolean.h"
-#include "acad/errors.h"
-#include "acad/jobs.h"
+#include "acad/solids/boolean.h"
+#include "acad/base/errors.h"
+#include "acad/solids/jobs.h"
 #include "acad/press.h"
 
 #include <TopExp.hxx>

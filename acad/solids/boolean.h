@@ -3,7 +3,7 @@
 // files share them: one operation run by the kernel, the checks of what it
 // made, the ladder of retries when it fails, the fuse of many pieces and the
 // cut of a prism by a prism in its plane.
-#include "acad/body.h"
+#include "acad/solids/body.h"
 
 #include <BRepAlgoAPI_BooleanOperation.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -100,7 +100,7 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
 SolidPiece runOnce(Op op, const std::vector<const SolidPiece*>& arguments, const std::vector<const SolidPiece*>& tools,
                    double fuzzy, bool swapRoles = false);
 
-// Checks of a result (acad/boolean_checks.cpp).
+// Checks of a result (acad/solids/boolean_checks.cpp).
 bool reachesInto(const TopoDS_Shape& a, const TopoDS_Shape& b);
 bool overlappingSolids(const TopoDS_Shape& shape);
 // A cylindrical face of a shape with its surface and box.
@@ -138,7 +138,7 @@ bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece
 // revolution (only the faces named, when some are).
 SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TShape*> only = {});
 
-// One operation with its ladder of retries (acad/boolean_ladder.cpp).
+// One operation with its ladder of retries (acad/solids/boolean_ladder.cpp).
 SolidPiece run(Op op, const std::vector<const SolidPiece*>& arguments, const std::vector<const SolidPiece*>& tools,
                bool check = true, bool split = true);
 // Solids that meet nothing of the union join it as they are.
@@ -150,7 +150,7 @@ std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece&
 
 // The Boolean of solids of revolution about one axis (the first piece the
 // receiver, a union of any number, a cut or common part of two), made on
-// their profiles and revolved once (acad/revolution_boolean.cpp); nothing
+// their profiles and revolved once (acad/solids/revolution_boolean.cpp); nothing
 // when a piece has no record or the case is in any doubt.
 std::optional<SolidPiece> revolvedBoolean(Op op, const std::vector<const SolidPiece*>& pieces);
 

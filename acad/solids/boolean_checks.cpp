@@ -1,11 +1,11 @@
 // The checks of a Boolean result: what the kernel reported as made can
 // still be wrong (pieces left whole, a piece dropped, a volume that does not
 // add up), and a finished solid must be valid.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/press.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>

@@ -1,10 +1,10 @@
 // One Boolean operation of pieces run by the kernel, and the small
 // measures of shapes that the operations share.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/press.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BRepBndLib.hxx>

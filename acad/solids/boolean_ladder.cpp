@@ -1,9 +1,9 @@
 // One Boolean operation with its ladder of retries: when the kernel fails,
 // the same operation again with a tolerance, with surfaces given by
 // revolution, with the pieces turned or swapped, and solid by solid.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools_Modifier.hxx>

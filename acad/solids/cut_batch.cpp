@@ -1,9 +1,9 @@
 // Cuts and common parts of a made piece: one tool at a time as asked, or
 // many tools at once in one operation of the kernel, checked to have taken
 // every tool that reaches into the piece.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <TopExp_Explorer.hxx>
 

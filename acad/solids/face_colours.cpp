@@ -1,8 +1,8 @@
 // How the colours and labels of single faces follow a face through the
 // kernel's operations and copies.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <TopExp.hxx>

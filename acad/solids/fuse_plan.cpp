@@ -9,12 +9,12 @@
 // ones that meet it at once, and the large results at the end all at once;
 // each merge is checked to keep every piece. The pieces at hand may all be
 // set going while other pieces are still being made.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
-#include "acad/jobs.h"
-#include "acad/progress.h"
-#include "acad/workers.h"
+#include "acad/base/errors.h"
+#include "acad/solids/jobs.h"
+#include "acad/base/progress.h"
+#include "acad/solids/workers.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_OBB.hxx>

@@ -1,10 +1,10 @@
 // The union of many pieces: a balanced tree of bounded fuses, each set
 // fused in one go where the kernel takes it and half by half or one by one
 // where it does not.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
-#include "acad/workers.h"
+#include "acad/base/errors.h"
+#include "acad/solids/workers.h"
 
 #include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>

@@ -1,11 +1,11 @@
 // Jobs on solid pieces: done here, or carried to a worker process as bytes.
-#include "acad/jobs.h"
+#include "acad/solids/jobs.h"
 
-#include "acad/boolean.h"
-#include "acad/errors.h"
-#include "acad/piece_io.h"
+#include "acad/solids/boolean.h"
+#include "acad/base/errors.h"
+#include "acad/solids/piece_io.h"
 #include "acad/press.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>

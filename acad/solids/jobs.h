@@ -1,7 +1,7 @@
 #pragma once
 // Work on solid pieces that a worker process can do as well as this one:
 // the job, what came of it, both as bytes, and the job done here.
-#include "acad/body.h"
+#include "acad/solids/body.h"
 
 #include <cstdint>
 #include <future>

@@ -1,5 +1,5 @@
 // Solid pieces as bytes for the worker processes.
-#include "acad/piece_io.h"
+#include "acad/solids/piece_io.h"
 
 #include <BinTools.hxx>
 #include <TopExp.hxx>

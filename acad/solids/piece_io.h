@@ -3,7 +3,7 @@
 // shape in the kernel's binary form, and beside it the colour of each face
 // that has one, by the face's place in the shape's map of faces (an order
 // that the binary form keeps).
-#include "acad/body.h"
+#include "acad/solids/body.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // A prism cut by a prism of its own plane and vector that lies inside it:
 // one prism of the region with a hole, made without the kernel's Boolean.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
-#include "acad/errors.h"
-#include "acad/geometry_loop.h"
+#include "acad/base/errors.h"
+#include "acad/geometry/loop.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>

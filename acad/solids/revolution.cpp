@@ -1,6 +1,6 @@
 // Records of solids of revolution: made where the layer turns a profile or
 // makes a torus, moved with the solid.
-#include "acad/revolution.h"
+#include "acad/solids/revolution.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>

@@ -2,7 +2,7 @@
 // Records of solids of revolution: the profile in its half-plane through
 // the axis and which face of the solid each profile edge turned into. Two
 // such solids about one axis meet in the profiles' plane, so their Booleans
-// are Booleans of regions, revolved once (acad/revolution_boolean.cpp).
+// are Booleans of regions, revolved once (acad/solids/revolution_boolean.cpp).
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS_Face.hxx>

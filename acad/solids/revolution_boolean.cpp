@@ -5,9 +5,9 @@
 // profile, and its face takes the colour the face of that edge had, by the
 // rule of the Boolean of the solids. Wherever the case is in any doubt the
 // answer is none, and the solids go to the kernel's Boolean as they are.
-#include "acad/boolean.h"
-#include "acad/errors.h"
-#include "acad/revolution.h"
+#include "acad/solids/boolean.h"
+#include "acad/base/errors.h"
+#include "acad/solids/revolution.h"
 
 #include <BOPAlgo_CellsBuilder.hxx>
 #include <BRepCheck_Analyzer.hxx>

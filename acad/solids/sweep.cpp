@@ -2,13 +2,13 @@
 // screw sweep when the path's vertices lie on one helix the region fits,
 // otherwise ruled between placements at the vertices; and the solid of a
 // sweep's record.
-#include "acad/geometry.h"
+#include "acad/geometry/regions.h"
 
-#include "acad/body.h"
-#include "acad/errors.h"
-#include "acad/sweep_path.h"
-#include "acad/sweep_profile.h"
-#include "acad/sweep_record.h"
+#include "acad/solids/body.h"
+#include "acad/base/errors.h"
+#include "acad/sweep/path.h"
+#include "acad/sweep/profile.h"
+#include "acad/sweep/record.h"
 
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>

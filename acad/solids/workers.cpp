@@ -1,9 +1,9 @@
 // The pool of worker processes: one helper thread for each worker hands it
 // the waiting jobs one at a time over a socket and brings the answers back.
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
-#include "acad/errors.h"
-#include "acad/progress.h"
+#include "acad/base/errors.h"
+#include "acad/base/progress.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -5,7 +5,7 @@
 // does over processes. The worker program is looked for beside this program
 // and then where the build put it; when none can be started, the jobs are
 // done in this process on helper threads, slower, and nothing else changes.
-#include "acad/jobs.h"
+#include "acad/solids/jobs.h"
 
 #include <future>
 #include <string>

@@ -11,10 +11,10 @@
 // every twelfth of a turn, within a few nanometres of the true screw surface
 // between. A region a lead wide meets itself a turn later along whole edges
 // (the teeth of a thread): those faces are shared inside and left out.
-#include "acad/sweep_helix.h"
+#include "acad/sweep/helix.h"
 
-#include "acad/errors.h"
-#include "acad/sweep_record.h"
+#include "acad/base/errors.h"
+#include "acad/sweep/record.h"
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>

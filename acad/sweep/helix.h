@@ -2,7 +2,7 @@
 // What the screw sweep shares with fitting a helix to a region: the full
 // turn, and the region's edges numbered, with the edge each straight one
 // meets a lead away.
-#include "acad/sweep_profile.h"
+#include "acad/sweep/profile.h"
 
 #include <Geom_BSplineCurve.hxx>
 #include <gp_Vec.hxx>

@@ -2,9 +2,9 @@
 // least squares on the axis, and whether a region can be screwed along one
 // (in a plane through the axis, on one side of it, and a lead wide only
 // where its turns meet along whole straight edges).
-#include "acad/sweep_helix.h"
-#include "acad/sweep_path.h"
-#include "acad/sweep_record.h"
+#include "acad/sweep/helix.h"
+#include "acad/sweep/path.h"
+#include "acad/sweep/record.h"
 
 #include <gp_Ax3.hxx>
 

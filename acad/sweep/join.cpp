@@ -5,10 +5,10 @@
 // per turn; united here, pieces that continue each other join into one
 // sweep and turns that run side by side into one sweep of their regions'
 // union, exactly the same solid.
-#include "acad/sweep_record.h"
+#include "acad/sweep/record.h"
 
-#include "acad/errors.h"
-#include "acad/geometry.h"
+#include "acad/base/errors.h"
+#include "acad/geometry/regions.h"
 
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>

@@ -14,10 +14,10 @@
 // triangles. Flat faces keep the solid cheap to combine: where pieces of
 // one thread touch or overlap, the kernel meets identical planes instead of
 // identical twisted surfaces, which it handles many times faster.
-#include "acad/sweep_path.h"
+#include "acad/sweep/path.h"
 
-#include "acad/geometry.h"
-#include "acad/sweep_profile.h"
+#include "acad/geometry/regions.h"
+#include "acad/sweep/profile.h"
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>

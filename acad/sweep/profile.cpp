@@ -1,9 +1,9 @@
 // The region a sweep carries, read as loops of curves: the face's wires
 // turned into B-spline curves running along each loop, the outer loop
 // counter-clockwise about the region's normal and the holes the other way.
-#include "acad/sweep_profile.h"
+#include "acad/sweep/profile.h"
 
-#include "acad/geometry.h"
+#include "acad/geometry/regions.h"
 
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>

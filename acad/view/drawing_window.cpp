@@ -1,8 +1,8 @@
 #include "acad/view/drawing_window.h"
 
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/numbers.h"
 #include "acad/press.h"
 #include "acad/view/guard.h"

@@ -1,6 +1,6 @@
 #include "acad/view/scene.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <AIS_ColoredDrawer.hxx>
 #include <AIS_ColoredShape.hxx>

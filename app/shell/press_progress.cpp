@@ -3,9 +3,9 @@
 #include "app/shell/press_progress.h"
 
 #include "acad/press.h"
-#include "acad/procedure.h"
-#include "acad/progress.h"
-#include "acad/workers.h"
+#include "acad/press/procedure.h"
+#include "acad/base/progress.h"
+#include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Numbers typed into and written out of edit boxes, the floating-point
 // faults and the text of the error box.
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/fields.h"
 #include "acad/model.h"
 #include "acad/numbers.h"
-#include "acad/procedure.h"
+#include "acad/press/procedure.h"
 
 #include <QCoreApplication>
 

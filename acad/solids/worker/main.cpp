@@ -1,6 +1,6 @@
 // The worker program: does the drawing layer's jobs on solid pieces that the
 // program hands it over the descriptor named on its command line.
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
 #include <cstdlib>
 #include <cstring>

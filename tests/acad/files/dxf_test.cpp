@@ -1,8 +1,8 @@
 // The drawing's 2D entities saved as DXF and read back with the library's
 // own reader: kinds, coordinates, bulges, colours, lineweights and texts.
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 #include "support/dxf_read.h"
 #include "support/full_disk.h"
 

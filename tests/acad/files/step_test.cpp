@@ -1,5 +1,5 @@
 // Saving the drawing as STEP and reading it back with the kernel's reader.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 #include "support/full_disk.h"
 #include "support/step_round_trip.h"
 

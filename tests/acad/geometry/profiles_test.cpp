@@ -1,5 +1,5 @@
 // Regions from polylines, and the profile-to-solid sequence.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>

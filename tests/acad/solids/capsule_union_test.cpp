@@ -2,7 +2,7 @@
 // them is built: each capsule a revolved outline (a cylinder with a half
 // ball at each end) turned and moved into place. The union's volume is
 // checked against an estimate worked out from the capsules themselves.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 

@@ -1,7 +1,7 @@
 // Cases the fastener parts lean on: bulges on segments of zero length, cuts
 // along coincident cylinders, and unions of coaxial solids across a shared
 // face.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 

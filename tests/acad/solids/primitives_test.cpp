@@ -1,5 +1,5 @@
 // Primitive solids, placing and the senses of turning.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 

@@ -1,5 +1,5 @@
 // Booleans, sections, colours and the life of entities.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 #include "support/rings.h"
 
 #include <BRepCheck_Analyzer.hxx>

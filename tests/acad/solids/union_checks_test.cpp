@@ -3,7 +3,7 @@
 // piece cut short, a piece swallowed whole by another (which the union
 // rightly leaves no face of), and pieces that share their surfaces with
 // another piece but stand elsewhere.
-#include "acad/boolean.h"
+#include "acad/solids/boolean.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>

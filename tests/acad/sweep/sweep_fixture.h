@@ -2,7 +2,7 @@
 // The sweep tests' drawing: a 1 x 0.8 rectangle on the start of a helix of
 // radius R and pitch P, and paths of chords along that helix, one vertex a
 // degree.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 namespace {
 constexpr double pi = M_PI;

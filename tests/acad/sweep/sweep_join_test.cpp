@@ -1,7 +1,7 @@
 // Pieces of one sweep joining when united: pieces swept along overlapping
 // stretches of one helix, and turns a pitch apart, as the metric thread
 // builds them, become one sweep without the kernel.
-#include "sweep_fixture.h"
+#include "acad/sweep/sweep_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>

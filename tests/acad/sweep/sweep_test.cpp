@@ -1,6 +1,6 @@
 // A region carried along a helix of chords, as the metric thread sweeps its
 // profile: at each vertex the region stands turned and shifted with the helix.
-#include "sweep_fixture.h"
+#include "acad/sweep/sweep_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
 
