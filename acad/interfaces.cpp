@@ -2,7 +2,7 @@
 
 #include "acad/base/errors.h"
 #include "acad/base/fpu.h"
-#include "acad/geometry/regions.h"
+#include "acad/solids/make.h"
 #include "acad/model.h"
 #include "acad/press.h"
 

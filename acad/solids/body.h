@@ -5,7 +5,7 @@
 // growing body would cost time quadratic in their number; many at a time in
 // a tree of fuses, on several workers, it costs far less.
 #include "acad/base/colour.h"
-#include "acad/geometry/regions.h"
+#include "acad/solids/make.h"
 #include "acad/solids/revolution.h"
 #include "acad/sweep/record.h"
 

@@ -8,7 +8,7 @@
 #include "acad/solids/boolean.h"
 #include "acad/base/errors.h"
 #include "acad/solids/jobs.h"
-#include "acad/press.h"
+#include "acad/base/deferred.h"
 
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>

@@ -4,7 +4,7 @@
 #include "acad/solids/boolean.h"
 
 #include "acad/base/errors.h"
-#include "acad/press.h"
+#include "acad/base/deferred.h"
 #include "acad/solids/workers.h"
 
 #include <BRepAdaptor_Surface.hxx>

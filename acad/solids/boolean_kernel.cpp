@@ -3,7 +3,7 @@
 #include "acad/solids/boolean.h"
 
 #include "acad/base/errors.h"
-#include "acad/press.h"
+#include "acad/base/deferred.h"
 #include "acad/solids/workers.h"
 
 #include <BOPAlgo_PaveFiller.hxx>

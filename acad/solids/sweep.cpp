@@ -2,7 +2,7 @@
 // screw sweep when the path's vertices lie on one helix the region fits,
 // otherwise ruled between placements at the vertices; and the solid of a
 // sweep's record.
-#include "acad/geometry/regions.h"
+#include "acad/solids/make.h"
 
 #include "acad/solids/body.h"
 #include "acad/base/errors.h"
