@@ -1,3 +1,4 @@
+// The number and point fields: a value is checked for a fault as it is stored.
 #include "acad/field_values.h"
 
 #include "acad/base/fpu.h"

@@ -1,3 +1,5 @@
+// The working fields: the dimensions, the profile turned into a region and a
+// solid, the 2D section of a part and the 2D lines.
 #include "acad/fields.h"
 
 #include "acad/press.h"

@@ -1,3 +1,5 @@
+// Numbers read from and written to edit boxes with the regional decimal
+// separator, and the digits a written number keeps.
 #include "acad/numbers.h"
 
 #include "acad/base/errors.h"

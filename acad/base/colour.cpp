@@ -1,3 +1,4 @@
+// Entity colours: the palette's indices, true colours and the RGB each shows.
 #include "acad/base/colour.h"
 
 #include <algorithm>

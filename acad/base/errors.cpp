@@ -1,3 +1,4 @@
+// The failures that end a procedure and the texts the error box shows for them.
 #include "acad/base/errors.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Floating-point faults: the flags cleared and checked, and a procedure's own
+// arithmetic watched so that the first fault is noted where it happens.
 #include "acad/base/fpu.h"
 
 #include "acad/base/errors.h"

@@ -1,3 +1,4 @@
+// Saving the drawing's 2D entities and texts as a DXF file, written whole.
 #include "acad/files/dxf.h"
 
 #include "acad/base/errors.h"

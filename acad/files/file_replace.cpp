@@ -1,3 +1,5 @@
+// A file written beside its target, forced to the disk and put in its place
+// in one step, or removed on any failure.
 #include "acad/files/file_replace.h"
 
 #include "acad/base/errors.h"

@@ -1,3 +1,5 @@
+// An entity's shape readied for STEP: moved into place, its faces that reach
+// a pole split at the pole, the colours of its faces kept.
 #include "acad/files/step_shape.h"
 
 #include <BRepAdaptor_Surface.hxx>

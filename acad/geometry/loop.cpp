@@ -1,3 +1,4 @@
+// Closed loops of segments and arcs in a plane, checked and compared exactly.
 #include "acad/geometry/loop.h"
 
 #include "acad/geometry/regions.h"

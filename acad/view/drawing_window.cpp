@@ -1,3 +1,5 @@
+// The drawing window: the scene kept up to date with its document, the views,
+// saving, and the report of mass properties.
 #include "acad/view/drawing_window.h"
 
 #include "acad/files/dxf.h"

@@ -1,3 +1,5 @@
+// The presentations of entities in the drawing window: solids, regions, curves
+// and texts, each with a description of the state it shows.
 #include "acad/view/scene.h"
 
 #include "acad/base/errors.h"
