@@ -4,8 +4,8 @@
 // entity's own class behind its reference.
 #include "acad/base/errors.h"
 #include "acad/base/fpu.h"
-#include "acad/interfaces.h"
 #include "acad/model.h"
+#include "acad/types.h"
 
 #include <gp_Pnt.hxx>
 

@@ -4,7 +4,7 @@
 #include "acad/model.h"
 
 #include "acad/base/errors.h"
-#include "acad/press.h"
+#include "acad/base/deferred.h"
 
 #include <algorithm>
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "acad/base/errors.h"
 #include "acad/press.h"
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "app/shell/press_texts.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/shell/press_progress.h"
 
 #include "acad/press.h"
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "acad/base/progress.h"
 #include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"

@@ -1,7 +1,7 @@
 // The working fields, the connection and the 2D section of a panel's part.
 #include "acad/drawing_fixture.h"
 
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 
 #include <functional>
 

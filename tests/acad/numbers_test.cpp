@@ -4,7 +4,7 @@
 #include "acad/fields.h"
 #include "acad/model.h"
 #include "acad/numbers.h"
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "window_fixture.h"
 
 #include "acad/numbers.h"
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "tools/pictures/records.h"
 
 #include <QApplication>

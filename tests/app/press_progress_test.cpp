@@ -6,7 +6,7 @@
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "acad/press.h"
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"

@@ -2,7 +2,7 @@
 // target worked out by hand from the turn formulas for the case.
 #include "figure_fixture.h"
 
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "figure/primitives.h"
 
 #include <BRepGProp.hxx>

@@ -2,7 +2,7 @@
 // figure assembly calls them, at the reference height and at half of it.
 #include "figure_fixture.h"
 
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 #include "figure/primitives.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Running one press: the procedure, then the operations it left waiting;
 // run again from where it began when a waiting operation turns out refused.
-#include "acad/press/procedure.h"
+#include "acad/procedure.h"
 
 #include "acad/base/errors.h"
 #include "acad/base/fpu.h"
