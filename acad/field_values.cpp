@@ -1,6 +1,7 @@
+// The number and point fields: a value is checked for a fault as it is stored.
 #include "acad/field_values.h"
 
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 
 namespace acad {
 

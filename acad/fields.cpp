@@ -1,8 +1,10 @@
+// The working fields: the dimensions, the profile turned into a region and a
+// solid, the 2D section of a part and the 2D lines.
 #include "acad/fields.h"
 
 #include "acad/press.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/model.h"
 
 #include <utility>

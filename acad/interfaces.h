@@ -6,8 +6,8 @@
 // reference does. Every refusal raises EOleException with the program's
 // message; a floating-point fault pending from the caller's computation is
 // raised before the call does anything.
-#include "acad/colour.h"
-#include "acad/errors.h"
+#include "acad/base/colour.h"
+#include "acad/base/errors.h"
 #include "acad/types.h"
 
 #include <QString>

@@ -1,7 +1,9 @@
+// Numbers read from and written to edit boxes with the regional decimal
+// separator, and the digits a written number keeps.
 #include "acad/numbers.h"
 
-#include "acad/errors.h"
-#include "acad/fpu.h"
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
 
 #include <QLocale>
 

@@ -3,9 +3,8 @@
 #include "acad/press.h"
 
 #include "acad/model.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 
-#include <atomic>
 #include <map>
 
 namespace acad::press {
@@ -26,8 +25,6 @@ State& state()
     static State s;
     return s;
 }
-
-std::atomic<bool> finishingNow{false};
 
 std::map<int, Capture>& participants()
 {
@@ -56,46 +53,6 @@ uint64_t nextOperation()
 bool deferring()
 {
     return state().running;
-}
-
-bool finishing()
-{
-    return finishingNow;
-}
-
-Finishing::Finishing()
-{
-    finishingNow = true;
-}
-
-Finishing::~Finishing()
-{
-    finishingNow = false;
-}
-
-void throwEarliest(const std::vector<std::exception_ptr>& failures)
-{
-    std::exception_ptr numbered, first;
-    uint64_t lowest = UINT64_MAX;
-    for (const std::exception_ptr& f : failures) {
-        if (!f)
-            continue;
-        if (!first)
-            first = f;
-        try {
-            std::rethrow_exception(f);
-        } catch (const DeferredFailure& d) {
-            if (d.serial() < lowest) {
-                lowest = d.serial();
-                numbered = f;
-            }
-        } catch (...) {
-        }
-    }
-    if (numbered)
-        std::rethrow_exception(numbered);
-    if (first)
-        std::rethrow_exception(first);
 }
 
 int addParticipant(Capture capture)

@@ -7,7 +7,8 @@
 // own call: the user sees exactly what one operation after another would
 // have shown. Everything a press may change registers here how to put it
 // back: the drawings, the working fields, the panels' texts.
-#include "acad/errors.h"
+#include "acad/base/deferred.h"
+#include "acad/base/errors.h"
 
 #include <cstdint>
 #include <exception>
@@ -16,26 +17,6 @@
 #include <string>
 
 namespace acad {
-
-// A waiting Boolean operation that failed when it was carried out: its
-// number in the press and its refusal.
-class DeferredFailure : public EOleException {
-public:
-    DeferredFailure(uint64_t serial, const EOleException& refusal)
-        : EOleException(refusal.what(), refusal.code()), serial_(serial)
-    {
-    }
-    uint64_t serial() const { return serial_; }
-
-private:
-    uint64_t serial_;
-};
-
-// A press stopped by its user; the press is put back as it stood.
-class PressStopped : public Exception {
-public:
-    PressStopped() : Exception(std::string("Построение прервано")) {}
-};
 
 namespace press {
 
@@ -48,24 +29,6 @@ uint64_t nextOperation();
 // Whether the running press's Boolean operations wait for their result to
 // be read.
 bool deferring();
-
-// Whether the waiting operations of a press are being carried out now,
-// perhaps on a thread of their own while the window stays alive: until they
-// are, nothing else may read the drawings' solids, which they change. Set
-// while a `Finishing` lives; any thread may ask.
-bool finishing();
-class Finishing {
-public:
-    Finishing();
-    ~Finishing();
-    Finishing(const Finishing&) = delete;
-    Finishing& operator=(const Finishing&) = delete;
-};
-
-// Of the failures of work done side by side, the one an operation after
-// another would have met first is thrown: the lowest numbered (a failure
-// without a number, the first of those).
-void throwEarliest(const std::vector<std::exception_ptr>& failures);
 
 // How to put something back as it stood: a participant's capture returns it.
 using Restore = std::function<void()>;

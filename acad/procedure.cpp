@@ -2,8 +2,8 @@
 // run again from where it began when a waiting operation turns out refused.
 #include "acad/procedure.h"
 
-#include "acad/errors.h"
-#include "acad/fpu.h"
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
 #include "acad/model.h"
 #include "acad/press.h"
 

@@ -7,7 +7,7 @@
 #include "bench/kernel_bench.h"
 #include "bench/panel_bench.h"
 
-#include "acad/sweep_record.h"
+#include "acad/sweep/record.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <TopoDS_Face.hxx>

@@ -4,7 +4,7 @@
 // saved as DXF.
 #include "sheets/sheet_panels.h"
 
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"

@@ -1,8 +1,8 @@
 #include "figure/pose_file.h"
 
-#include "acad/errors.h"
-#include "acad/file_replace.h"
-#include "acad/fpu.h"
+#include "acad/base/errors.h"
+#include "acad/files/file_replace.h"
+#include "acad/base/fpu.h"
 #include "acad/numbers.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "figure/primitives.h"
 
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 #include "figure/pose_record.h"
 
 #include <cmath>

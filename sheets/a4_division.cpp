@@ -1,6 +1,6 @@
 #include "sheets/a4_division.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "sheets/format_snapping.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "sheets/mass_panel.h"
 
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 
 #include "ui_mass_panel.h"
 

@@ -1,8 +1,10 @@
+// The drawing window: the scene kept up to date with its document, the views,
+// saving, and the report of mass properties.
 #include "acad/view/drawing_window.h"
 
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/numbers.h"
 #include "acad/press.h"
 #include "acad/view/guard.h"

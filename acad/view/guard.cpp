@@ -1,3 +1,5 @@
+// The drawing window's work from the event loop, its failures reported and
+// its floating-point flags cleared.
 #include "acad/view/guard.h"
 
 #include <Standard_Failure.hxx>

@@ -1,3 +1,4 @@
+// The drawing layer's windows: one for each drawing the visible program opens.
 #include "acad/view/install.h"
 
 #include "acad/model.h"

@@ -1,3 +1,4 @@
+// The X server's own background colour for native windows.
 #include "acad/view/native_background.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,8 @@
+// The presentations of entities in the drawing window: solids, regions, curves
+// and texts, each with a description of the state it shows.
 #include "acad/view/scene.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include <AIS_ColoredDrawer.hxx>
 #include <AIS_ColoredShape.hxx>

@@ -1,3 +1,5 @@
+// The 3D view: OpenCASCADE's viewer in a native X11 window, orbited, panned
+// and zoomed with the mouse, and pictures of it rendered off screen.
 #include "acad/view/viewport.h"
 
 #include "acad/view/guard.h"

@@ -1,6 +1,6 @@
 #include "app/shell/errorbox.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/press.h"
 #include "acad/procedure.h"
 #include "app/shell/press_texts.h"

@@ -1,6 +1,6 @@
 #include "app/shell/part_panel.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "app/shell/number_selection.h"
 
 #include "acad/numbers.h"

@@ -4,8 +4,8 @@
 
 #include "acad/press.h"
 #include "acad/procedure.h"
-#include "acad/progress.h"
-#include "acad/workers.h"
+#include "acad/base/progress.h"
+#include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
 
 #include <QApplication>

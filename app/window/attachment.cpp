@@ -1,6 +1,6 @@
 #include "app/window/attachment.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "parts/metal/extruded_profile.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 #include "ui_nozzle_panel.h"
 

@@ -1,6 +1,6 @@
 #include "parts/transmissions/coupling_elements.h"
 
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The working fields, the connection and the 2D section of a panel's part.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 #include "acad/procedure.h"
 

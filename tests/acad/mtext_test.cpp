@@ -1,5 +1,5 @@
 // Multiline texts: wrapping in the box, attachment and rotation.
-#include "drawing_fixture.h"
+#include "acad/drawing_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Numbers typed into and written out of edit boxes, the floating-point
 // faults and the text of the error box.
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 #include "acad/fields.h"
 #include "acad/model.h"
 #include "acad/numbers.h"

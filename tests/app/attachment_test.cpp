@@ -2,7 +2,7 @@
 // program's active drawing, else to a program it starts and shows.
 #include "window_fixture.h"
 
-#include "acad/errors.h"
+#include "acad/base/errors.h"
 
 namespace {
 

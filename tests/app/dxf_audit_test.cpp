@@ -5,7 +5,7 @@
 // picture's part, the "3D" first where its "2D" sections it.
 #include "window_fixture.h"
 
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 #include "acad/interfaces.h"
 #include "picture_sizes.h"
 

@@ -7,7 +7,7 @@
 #include "acad/model.h"
 #include "acad/press.h"
 #include "acad/procedure.h"
-#include "acad/workers.h"
+#include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"
 

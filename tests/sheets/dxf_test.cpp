@@ -1,6 +1,6 @@
 // A sheet frame with its title block saved as DXF: every line and text of
 // the drawing comes back from the file as it stands in the drawing.
-#include "acad/dxf.h"
+#include "acad/files/dxf.h"
 
 #include "sheets_fixture.h"
 #include "support/dxf_read.h"

@@ -1,6 +1,6 @@
 // The drawing window on a real display (CTest runs these under xvfb-run):
 // the program made visible shows its model in colour, and hides it again.
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "acad/view/drawing_window.h"

@@ -1,7 +1,7 @@
 // The drawing window's saves: a DXF save that holds the whole drawing counts
 // as a save; a save that fails says why in the error box, leaves the file
 // that was there as it was and the drawing unsaved.
-#include "acad/fpu.h"
+#include "acad/base/fpu.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "acad/view/drawing_window.h"

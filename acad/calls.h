@@ -1,0 +1,64 @@
+#pragma once
+// What every call of the automation interface checks first: the document
+// still open, points and numbers finite, a vertex list whole; and an
+// entity's own class behind its reference.
+#include "acad/base/errors.h"
+#include "acad/base/fpu.h"
+#include "acad/model.h"
+#include "acad/types.h"
+
+#include <gp_Pnt.hxx>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace acad::calls {
+
+[[noreturn]] inline void refuse(const char* text, uint32_t code = kErrInvalidInput)
+{
+    throw EOleException(text, code);
+}
+
+// A document that has been closed answers no more calls.
+constexpr uint32_t kErrDisconnected = 0x80010108u;
+
+inline Document& open(const std::shared_ptr<Document>& document)
+{
+    if (!document)
+        refuse("Объект не задан");
+    if (document->closed())
+        refuse("Чертеж закрыт", kErrDisconnected);
+    return *document;
+}
+
+inline gp_Pnt pnt(const AcadPoint& p)
+{
+    for (double v : p.v)
+        fpu::checkValue(v);
+    return gp_Pnt(p[0], p[1], p[2]);
+}
+
+inline double num(double v)
+{
+    fpu::checkValue(v);
+    return v;
+}
+
+inline std::vector<gp_Pnt> points(const VertexList& list, std::size_t minimum)
+{
+    if (list.size() % 3 != 0 || list.size() / 3 < minimum)
+        refuse("Неверные данные: список вершин");
+    std::vector<gp_Pnt> pts;
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        pts.emplace_back(num(list[i]), num(list[i + 1]), num(list[i + 2]));
+    return pts;
+}
+
+template <class T>
+inline T& impl(Entity& e)
+{
+    return static_cast<T&>(e);
+}
+
+} // namespace acad::calls
