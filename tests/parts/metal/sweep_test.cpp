@@ -243,8 +243,9 @@ TEST_F(MetalSweep, IBeamsOverTheirRange)
 }
 
 // Nozzles of seamless pipes (GOST 8732, 8734) from the thinnest to the
-// widest, and the groove's limits: none, as deep as nothing; and a wall of
-// half the diameter, a bar with no bore.
+// widest, and the groove's limits: none, as deep as nothing, over the whole
+// length, down to the bore; and a wall of half the diameter, a bar with no
+// bore.
 TEST_F(MetalSweep, NozzlesOverThePipeRangeAndTheGroovesLimits)
 {
     // D, S, L, Lv, Dv
@@ -255,6 +256,10 @@ TEST_F(MetalSweep, NozzlesOverThePipeRangeAndTheGroovesLimits)
         {"530 x 10 without a groove", {530, 10, 300, 0, 0}},
         {"groove of no depth", {57, 3.5, 100, 20, 57}},
         {"wall of half the diameter: no bore", {20, 10, 50, 10, 16}},
+        // A groove over the whole length leaves a plain pipe of its
+        // diameter; one down to the bore takes the grooved length away.
+        {"grooved over its whole length", {57, 3.5, 100, 100, 54}},
+        {"grooved down to the bore", {57, 3.5, 100, 20, 50}},
     };
     for (const Size& s : sizes) {
         const double D = s.v[0], S = s.v[1], L = s.v[2], Lv = s.v[3], Dv = Lv == 0 ? D : s.v[4];
@@ -271,7 +276,6 @@ TEST_F(MetalSweep, NozzlesOverThePipeRangeAndTheGroovesLimits)
 TEST_F(MetalSweep, OutlinesPastTheirLimitsAreRefusedByTheDrawing)
 {
     const QString crosses = QStringLiteral("Неверные данные: контур пересекает сам себя.");
-    const QString overlaps = QStringLiteral("Неверные данные: контур накладывается сам на себя.");
     struct Case {
         const char* what;
         const char* panel;
@@ -282,10 +286,6 @@ TEST_F(MetalSweep, OutlinesPastTheirLimitsAreRefusedByTheDrawing)
     const Case cases[] = {
         {"pipe 30 x 10 x 3 with the table's R 6", "Panel10", "BitBtn4",
          {{"Edit5", "30"}, {"Edit6", "10"}, {"Edit7", "3"}, {"Edit8", "100"}, {"Edit522", "6"}}, crosses},
-        {"nozzle grooved over its whole length", "Panel33", "BitBtn26",
-         {{"Edit41", "57"}, {"Edit42", dec("3.5")}, {"Edit43", "100"}, {"Edit44", "100"}, {"Edit45", "54"}}, overlaps},
-        {"nozzle grooved down to the bore", "Panel33", "BitBtn26",
-         {{"Edit41", "57"}, {"Edit42", dec("3.5")}, {"Edit43", "100"}, {"Edit44", "20"}, {"Edit45", "50"}}, crosses},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
