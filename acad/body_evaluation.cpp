@@ -7,6 +7,7 @@
 
 #include "acad/boolean.h"
 #include "acad/errors.h"
+#include "acad/fpu.h"
 #include "acad/jobs.h"
 #include "acad/press.h"
 
@@ -169,6 +170,7 @@ private:
         std::vector<std::future<void>> making;
         for (std::size_t j = 0; j < late.size(); ++j)
             making.push_back(std::async(std::launch::async, [this, &late, &failures, j] {
+                const fpu::ThreadStart unwatched;
                 try {
                     body_.steps_[late[j].step].others[late[j].other].resolve();
                 } catch (...) {
@@ -218,6 +220,7 @@ private:
             if (!other.pending())
                 continue;
             making.push_back(std::async(std::launch::async, [&other, &failure = failures[i]] {
+                const fpu::ThreadStart unwatched;
                 try {
                     other.resolve();
                 } catch (...) {

@@ -4,6 +4,7 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/fpu.h"
 #include "acad/press.h"
 #include "acad/workers.h"
 
@@ -394,7 +395,9 @@ double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
         throw PressStopped();
     if (shape.IsNull() || solidCount(shape) == 0)
         modelingError(std::string(what) + ": тело не получилось");
-    std::future<double> volume = std::async(std::launch::async, [&shape, precise] { return precise ? volumeOf(shape) : roughVolumeOf(shape); });
+    std::future<double> volume = std::async(std::launch::async, [&shape, precise] {
+        const fpu::ThreadStart unwatched;
+        return precise ? volumeOf(shape) : roughVolumeOf(shape); });
     bool valid = false;
     try {
         // One thread: the kernel's checker, run in parallel, checks an edge

@@ -12,6 +12,7 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/fpu.h"
 #include "acad/jobs.h"
 #include "acad/progress.h"
 #include "acad/workers.h"
@@ -236,6 +237,7 @@ template <class Work>
 std::shared_future<SolidPiece> started(bool ahead, Work work)
 {
     return std::async(std::launch::async, [ahead, work = std::move(work)] {
+               const fpu::ThreadStart unwatched;
                std::optional<workers::Background> background;
                if (ahead)
                    background.emplace();

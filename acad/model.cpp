@@ -1,6 +1,7 @@
 #include "acad/model.h"
 
 #include "acad/errors.h"
+#include "acad/fpu.h"
 #include "acad/geometry.h"
 #include "acad/press.h"
 
@@ -287,6 +288,7 @@ void finishPendingUnions()
     for (std::size_t i = 0; i < waiting.size(); ++i)
         making.push_back(std::async(waiting.size() > 1 ? std::launch::async : std::launch::deferred,
                                     [body = waiting[i], &failure = failures[i]] {
+                                        const fpu::ThreadStart unwatched;
                                         try {
                                             (void)body->shape();
                                         } catch (...) {

@@ -3,6 +3,7 @@
 #include "acad/workers.h"
 
 #include "acad/errors.h"
+#include "acad/fpu.h"
 #include "acad/progress.h"
 
 #include <atomic>
@@ -278,6 +279,7 @@ private:
 
     void dispatch(unsigned slot)
     {
+        const fpu::ThreadStart unwatched;
         onHelper = true;
         for (;;) {
             std::unique_lock lock(m_);
