@@ -5,6 +5,7 @@
 
 #include "acad/base/errors.h"
 #include "acad/base/deferred.h"
+#include "acad/base/fpu.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,6 +53,7 @@ void finishPendingUnions()
     for (std::size_t i = 0; i < waiting.size(); ++i)
         making.push_back(std::async(waiting.size() > 1 ? std::launch::async : std::launch::deferred,
                                     [body = waiting[i], &failure = failures[i]] {
+                                        const fpu::ThreadStart unwatched;
                                         try {
                                             (void)body->shape();
                                         } catch (...) {

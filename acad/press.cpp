@@ -2,6 +2,7 @@
 // an earlier run found, and what puts the press back.
 #include "acad/press.h"
 
+#include "acad/base/fpu.h"
 #include "acad/model.h"
 #include "acad/solids/workers.h"
 
@@ -84,8 +85,13 @@ Run::~Run()
 
 void Run::putBack()
 {
-    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it)
+    // What is put back was stored and checked before the press: no fault
+    // of the press, nor flags that other code left, stop it.
+    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) {
+        fpu::clear();
         (*it)();
+    }
+    fpu::clear();
 }
 
 bool Run::again(const DeferredFailure& failure)

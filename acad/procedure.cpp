@@ -60,6 +60,10 @@ std::exception_ptr watched(const std::function<void()>& procedure)
 void finish()
 {
     const press::Finishing finishing;
+    // The event loop may run meanwhile (a progress dialog, the drawing
+    // window): the flags that other libraries' code raises are not the
+    // procedure's faults.
+    const fpu::KeepFaults keep;
     if (finisher())
         finisher()(&finishPendingUnions);
     else
@@ -73,10 +77,10 @@ void setFinisher(Finisher f)
     finisher() = std::move(f);
 }
 
-QString runProcedure(const std::function<void()>& procedure, bool* failed)
+namespace {
+
+QString runPress(const std::function<void()>& procedure, bool* failed)
 {
-    if (failed)
-        *failed = true;
     if (press::running()) {
         // A procedure run from within a press belongs to it.
         const std::exception_ptr ended = watched(procedure);
@@ -120,6 +124,23 @@ QString runProcedure(const std::function<void()>& procedure, bool* failed)
             return {};
         }
         return messageOf(ended);
+    }
+}
+
+} // namespace
+
+QString runProcedure(const std::function<void()>& procedure, bool* failed)
+{
+    if (failed)
+        *failed = true;
+    // Every failure becomes the message, whatever throws it: nothing may
+    // leave a press for the event loop.
+    try {
+        return runPress(procedure, failed);
+    } catch (...) {
+        if (failed)
+            *failed = true;
+        return messageOf(std::current_exception());
     }
 }
 

@@ -37,9 +37,9 @@ namespace {
 
 constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// The fault noted first since the last clear(): FE_INVALID, FE_DIVBYZERO,
-// FE_OVERFLOW or 0.
-volatile std::sig_atomic_t noted = 0;
+// The fault this thread noted first since the last clear(): FE_INVALID,
+// FE_DIVBYZERO, FE_OVERFLOW or 0. The handler runs on the faulting thread.
+thread_local volatile std::sig_atomic_t noted = 0;
 
 // Procedures being watched, calls inside them that are not, and whether the
 // watch stepped aside for the rest of the procedure.
@@ -239,6 +239,27 @@ CallGuard::~CallGuard()
 {
     --holding;
     clear();
+}
+
+ThreadStart::ThreadStart()
+    : watching_(watching), holding_(holding), steppedAside_(steppedAside), noted_(noted)
+{
+    std::fegetenv(&saved_);
+    watching = 0;
+    holding = 0;
+    steppedAside = false;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    noted = 0;
+    applyWatch();
+}
+
+ThreadStart::~ThreadStart()
+{
+    watching = watching_;
+    holding = holding_;
+    steppedAside = steppedAside_;
+    noted = noted_;
+    std::fesetenv(&saved_);
 }
 
 KeepFaults::KeepFaults()

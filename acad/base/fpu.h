@@ -9,11 +9,12 @@
 
 namespace acad::fpu {
 
-// Forgets every fault raised so far.
+// Forgets every fault raised so far on this thread.
 void clear();
 
-// Raises the first fault since the last clear(): EInvalidOp, EZeroDivide or
-// EOverflow, then clears. A fault that could not be noted as it happened
+// Raises the first fault of this thread since the last clear(): EInvalidOp,
+// EZeroDivide or EOverflow, then clears. Faults are a thread's own: those of
+// the layer's helper threads and of the event loop's code never reach it. A fault that could not be noted as it happened
 // (where watching is not available) is named in that order of precedence.
 void check();
 
@@ -41,8 +42,28 @@ public:
     CallGuard& operator=(const CallGuard&) = delete;
 };
 
+// Work the drawing layer runs on a thread of its own, while one lives: a
+// thread takes its creator's floating-point state, which within a procedure
+// is watched; the thread's work is the kernel's and runs unwatched, its
+// flags clear and its own. What stood before comes back at the end (where
+// the work ran on the thread that asked for it).
+class ThreadStart {
+public:
+    ThreadStart();
+    ~ThreadStart();
+    ThreadStart(const ThreadStart&) = delete;
+    ThreadStart& operator=(const ThreadStart&) = delete;
+
+private:
+    int watching_, holding_;
+    bool steppedAside_;
+    int noted_;
+    std::fenv_t saved_;
+};
+
 // Leaves the faults raised so far exactly as they are while a routine of the
-// C runtime works (a number conversion), whatever flags that routine raises.
+// C runtime works (a number conversion), or while the event loop runs code of
+// other libraries (a press's progress dialog), whatever flags it raises.
 class KeepFaults {
 public:
     KeepFaults();

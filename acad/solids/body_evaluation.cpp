@@ -9,6 +9,7 @@
 #include "acad/base/errors.h"
 #include "acad/solids/jobs.h"
 #include "acad/base/deferred.h"
+#include "acad/base/fpu.h"
 
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -169,6 +170,7 @@ private:
         std::vector<std::future<void>> making;
         for (std::size_t j = 0; j < late.size(); ++j)
             making.push_back(std::async(std::launch::async, [this, &late, &failures, j] {
+                const fpu::ThreadStart unwatched;
                 try {
                     body_.steps_[late[j].step].others[late[j].other].resolve();
                 } catch (...) {
@@ -218,6 +220,7 @@ private:
             if (!other.pending())
                 continue;
             making.push_back(std::async(std::launch::async, [&other, &failure = failures[i]] {
+                const fpu::ThreadStart unwatched;
                 try {
                     other.resolve();
                 } catch (...) {

@@ -6,6 +6,7 @@
 #include "acad/base/errors.h"
 #include "acad/base/deferred.h"
 #include "acad/solids/workers.h"
+#include "acad/base/fpu.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -394,7 +395,9 @@ double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
         throw PressStopped();
     if (shape.IsNull() || solidCount(shape) == 0)
         modelingError(std::string(what) + ": тело не получилось");
-    std::future<double> volume = std::async(std::launch::async, [&shape, precise] { return precise ? volumeOf(shape) : roughVolumeOf(shape); });
+    std::future<double> volume = std::async(std::launch::async, [&shape, precise] {
+        const fpu::ThreadStart unwatched;
+        return precise ? volumeOf(shape) : roughVolumeOf(shape); });
     bool valid = false;
     try {
         // One thread: the kernel's checker, run in parallel, checks an edge

@@ -15,6 +15,7 @@
 #include "acad/solids/jobs.h"
 #include "acad/base/progress.h"
 #include "acad/solids/workers.h"
+#include "acad/base/fpu.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_OBB.hxx>
@@ -236,6 +237,7 @@ template <class Work>
 std::shared_future<SolidPiece> started(bool ahead, Work work)
 {
     return std::async(std::launch::async, [ahead, work = std::move(work)] {
+               const fpu::ThreadStart unwatched;
                std::optional<workers::Background> background;
                if (ahead)
                    background.emplace();

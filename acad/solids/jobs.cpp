@@ -79,6 +79,9 @@ JobResult perform(Job& job)
     } catch (const std::exception& e) {
         r.failure = JobResult::Failure::Other;
         r.message = e.what();
+    } catch (...) {
+        r.failure = JobResult::Failure::Other;
+        r.message = "unknown failure";
     }
     return r;
 }

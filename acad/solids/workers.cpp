@@ -4,6 +4,9 @@
 
 #include "acad/base/errors.h"
 #include "acad/base/progress.h"
+#include "acad/base/fpu.h"
+
+#include <Standard_Failure.hxx>
 
 #include <atomic>
 #include <condition_variable>
@@ -167,6 +170,27 @@ JobResult stoppedResult()
 // are stopped at once.
 std::atomic<bool> stopping{false};
 
+// A failure as a job's result.
+JobResult failed(const std::exception_ptr& failure)
+{
+    JobResult r;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        r.failure = JobResult::Failure::Memory;
+    } catch (const Standard_Failure& e) {
+        r.failure = JobResult::Failure::Kernel;
+        r.message = e.GetMessageString() ? e.GetMessageString() : "";
+    } catch (const std::exception& e) {
+        r.failure = JobResult::Failure::Other;
+        r.message = e.what();
+    } catch (...) {
+        r.failure = JobResult::Failure::Other;
+        r.message = "unknown failure";
+    }
+    return r;
+}
+
 JobResult lost()
 {
     JobResult r;
@@ -278,6 +302,7 @@ private:
 
     void dispatch(unsigned slot)
     {
+        const fpu::ThreadStart unwatched;
         onHelper = true;
         for (;;) {
             std::unique_lock lock(m_);
@@ -299,15 +324,14 @@ private:
     }
 
     // The job done on this helper thread, on its own copy of the pieces.
+    // Nothing may leave the thread: a failure goes back in the result.
     static JobResult here(const std::string& bytes)
     {
         try {
             Job job = decodeJob(bytes);
             return perform(job);
-        } catch (const std::bad_alloc&) {
-            JobResult r;
-            r.failure = JobResult::Failure::Memory;
-            return r;
+        } catch (...) {
+            return failed(std::current_exception());
         }
     }
 
@@ -328,7 +352,7 @@ private:
         if (sendFrame(p.fd, w.job) && receiveFrame(p.fd, answer)) {
             try {
                 return decodeResult(answer);
-            } catch (const std::exception&) {
+            } catch (...) {
             }
         }
         // The worker ended: stopped on purpose, or it failed.
@@ -442,11 +466,8 @@ int serve(int fd)
         try {
             Job job = decodeJob(bytes);
             r = perform(job);
-        } catch (const std::bad_alloc&) {
-            r.failure = JobResult::Failure::Memory;
-        } catch (const std::exception& e) {
-            r.failure = JobResult::Failure::Other;
-            r.message = e.what();
+        } catch (...) {
+            r = failed(std::current_exception());
         }
         if (!sendFrame(fd, encode(r)))
             return 1;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <clocale>
 #include <cmath>
 #include <optional>
@@ -280,6 +282,25 @@ TEST(Errors, TheFirstFaultOfAProcedureIsNamed)
               QStringLiteral("Floating point division by zero"));
     EXPECT_EQ(runProcedure([&] { invalid(); }), QStringLiteral("Invalid floating point operation"));
     EXPECT_TRUE(runProcedure([&] { sink = 1.5 * 2; }).isEmpty());
+}
+
+// A thread started within a procedure (the drawing layer's work on solids)
+// takes the procedure's watched state along, but its faults are its own: a
+// procedure that is sound reports nothing, one that faults names its own
+// fault, whatever the other thread met first.
+TEST(Errors, FaultsOfAnotherThreadAreNotTheProcedures)
+{
+    volatile double zero = 0, minusOne = -1, sink = 0;
+    const auto elsewhere = [&] { std::thread([&] { sink = 1.0 / zero; }).join(); };
+    EXPECT_TRUE(runProcedure([&] {
+                    elsewhere();
+                    sink = 2.0 * 3;
+                }).isEmpty());
+    EXPECT_EQ(runProcedure([&] {
+                  elsewhere();
+                  sink = std::sqrt(minusOne);
+              }),
+              QStringLiteral("Invalid floating point operation"));
 }
 
 TEST(Errors, ErrorBoxAppendsAFullStopAfterLettersAndDigits)
