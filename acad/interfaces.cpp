@@ -480,7 +480,9 @@ IAcad3DSolid IAcadModelSpace::AddCone(const AcadPoint& centre, double baseRadius
 IAcad3DSolid IAcadModelSpace::AddSphere(const AcadPoint& centre, double radius)
 {
     fpu::CallGuard guard;
-    return added<IAcad3DSolid>(solidOf(geom::sphere(pnt(centre), num(radius))));
+    const TopoDS_Shape ball = geom::sphere(pnt(centre), num(radius));
+    return added<IAcad3DSolid>(
+        std::make_shared<SolidEntity>(SolidBody(ball, nullptr, nullptr, geom::ballRecord(pnt(centre), radius, ball))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddTorus(const AcadPoint& centre, double torusRadius, double tubeRadius)
