@@ -183,15 +183,17 @@ IAcad3DSolid IAcadModelSpace::AddCone(const AcadPoint& centre, double baseRadius
 IAcad3DSolid IAcadModelSpace::AddSphere(const AcadPoint& centre, double radius)
 {
     fpu::CallGuard guard;
-    return added<IAcad3DSolid>(solidOf(geom::sphere(pnt(centre), num(radius))));
+    const TopoDS_Shape ball = geom::sphere(pnt(centre), num(radius));
+    return added<IAcad3DSolid>(
+        std::make_shared<SolidEntity>(SolidBody(ball, nullptr, nullptr, geom::ballRecord(pnt(centre), radius, ball))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddTorus(const AcadPoint& centre, double torusRadius, double tubeRadius)
 {
     fpu::CallGuard guard;
-    const TopoDS_Shape torus = geom::torus(pnt(centre), num(torusRadius), num(tubeRadius));
-    return added<IAcad3DSolid>(std::make_shared<SolidEntity>(
-        SolidBody(torus, nullptr, nullptr, geom::torusRecord(pnt(centre), torusRadius, tubeRadius, torus))));
+    std::shared_ptr<const Revolution> record;
+    const TopoDS_Shape torus = geom::torus(pnt(centre), num(torusRadius), num(tubeRadius), &record);
+    return added<IAcad3DSolid>(std::make_shared<SolidEntity>(SolidBody(torus, nullptr, nullptr, std::move(record))));
 }
 
 IAcadLine IAcadModelSpace::AddLine(const AcadPoint& start, const AcadPoint& end)

@@ -300,16 +300,25 @@ TopoDS_Shape sphere(const gp_Pnt& centre, double radius)
     return guarded("шар", [&] { return BRepPrimAPI_MakeSphere(centre, radius).Shape(); });
 }
 
-TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius)
+TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius,
+                   std::shared_ptr<const Revolution>* record)
 {
     requireFinite(centre);
     requirePositive(tubeRadius, "радиус трубки");
-    if (!(ringRadius > tubeRadius))
+    if (!(ringRadius >= 0))
         invalidInput("радиус тора");
     requireWithinReach(centre, ringRadius + tubeRadius, "тор");
-    return guarded("тор", [&] {
+    // A tube that reaches the axis fills the ring's hole: the solid it
+    // sweeps is its section up to the axis, turned a full turn.
+    if (ringRadius <= tubeRadius)
+        return revolve(tubeSection(centre, gp::DZ(), gp::DX(), ringRadius, tubeRadius).first, centre, gp::DZ(),
+                       2 * M_PI, record);
+    const TopoDS_Shape made = guarded("тор", [&] {
         return BRepPrimAPI_MakeTorus(gp_Ax2(centre, gp::DZ()), ringRadius, tubeRadius).Shape();
     });
+    if (record)
+        *record = torusRecord(centre, ringRadius, tubeRadius, made);
+    return made;
 }
 
 } // namespace acad::geom

@@ -56,6 +56,10 @@ TopoDS_Shape wedge(const gp_Pnt& centre, double length, double width, double hei
 TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height);
 TopoDS_Shape cone(const gp_Pnt& centre, double baseRadius, double height);
 TopoDS_Shape sphere(const gp_Pnt& centre, double radius);
-TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius);
+// A torus about Z through the centre; a ring radius up to the tube's makes
+// the solid the self-crossing tube sweeps, without a hole. With its record
+// when one is asked for.
+TopoDS_Shape torus(const gp_Pnt& centre, double ringRadius, double tubeRadius,
+                   std::shared_ptr<const Revolution>* record = nullptr);
 
 } // namespace acad::geom

@@ -47,20 +47,6 @@ const Revolution* recordOf(const SolidPiece& piece)
     return r;
 }
 
-// The direction from the axis into the profile's half-plane.
-std::optional<gp_Dir> sideOf(const Revolution& r)
-{
-    TopExp_Explorer v(r.profile.front(), TopAbs_VERTEX);
-    if (!v.More())
-        return std::nullopt;
-    gp_Vec s(r.axis.Location(), BRep_Tool::Pnt(TopoDS::Vertex(v.Current())));
-    const gp_Vec along(r.axis.Direction());
-    s -= along * s.Dot(along);
-    if (s.Magnitude() < 1e-9)
-        return std::nullopt;
-    return gp_Dir(s);
-}
-
 double areaOf(const std::vector<TopoDS_Face>& faces)
 {
     double area = 0;
@@ -94,8 +80,8 @@ bool onSource(const gp_Pnt& p, const Source& s, double tol)
 
 // The profile edges of a piece, with their faces' colours; false when an
 // edge has no face on record.
-bool sourcesOf(const SolidPiece& piece, const Revolution& r, const std::vector<TopoDS_Face>& profile, double tol,
-               std::vector<Source>& out)
+bool sourcesOf(const SolidPiece& piece, const Revolution& r, const std::vector<TopoDS_Face>& profile,
+               const gp_Ax1& axis, double tol, std::vector<Source>& out)
 {
     std::unordered_map<const TopoDS_TShape*, const TopoDS_Shape*> faceOf;
     for (const auto& f : r.faces)
@@ -103,8 +89,12 @@ bool sourcesOf(const SolidPiece& piece, const Revolution& r, const std::vector<T
     for (const TopoDS_Face& face : profile)
         for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
             const auto it = faceOf.find(e.Current().TShape().get());
-            if (it == faceOf.end())
+            if (it == faceOf.end()) {
+                // An edge along the axis makes no face.
+                if (alongAxis(axis, e.Current(), tol))
+                    continue;
                 return false;
+            }
             Source s;
             s.edge = TopoDS::Edge(e.Current());
             TopLoc_Location loc;
@@ -159,9 +149,14 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
             return std::nullopt;
         records.push_back(r);
     }
-    const Revolution& a = *records.front();
+    // The axis and half-plane of the first piece that is not a ball; a
+    // ball's profile is then made about that axis.
+    const auto notBall = std::find_if(records.begin(), records.end(), [](const Revolution* r) { return !(r->ball > 0); });
+    if (notBall == records.end())
+        return std::nullopt;
+    const Revolution& a = **notBall;
     const gp_Lin line(a.axis);
-    const std::optional<gp_Dir> sideA = sideOf(a);
+    const std::optional<gp_Dir> sideA = sideOf(a.axis, a.profile);
     if (!sideA)
         return std::nullopt;
     double extent = 0;
@@ -175,6 +170,14 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
             return std::nullopt;
     }
     const double tol = 1e-7 * std::max(1.0, extent);
+    std::vector<std::shared_ptr<const Revolution>> balls;
+    for (const Revolution*& r : records)
+        if (r->ball > 0) {
+            balls.push_back(ballAbout(*r, a.axis, *sideA, tol));
+            if (!balls.back())
+                return std::nullopt;
+            r = balls.back().get();
+        }
 
     // Every profile turned about the common axis into the first one's
     // half-plane.
@@ -182,7 +185,7 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
     for (const Revolution* r : records) {
         if (!r->axis.Direction().IsParallel(a.axis.Direction(), 1e-9) || line.Distance(r->axis.Location()) > tol)
             return std::nullopt;
-        const std::optional<gp_Dir> side = sideOf(*r);
+        const std::optional<gp_Dir> side = sideOf(r->axis, r->profile);
         if (!side)
             return std::nullopt;
         std::vector<TopoDS_Face> faces = r->profile;
@@ -195,13 +198,13 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
         }
         profiles.push_back(std::move(faces));
     }
-    // All of them now in one plane.
+    // All of them now in one plane, on one side of the axis.
     const gp_Vec normal = gp_Vec(a.axis.Direction()).Crossed(gp_Vec(*sideA));
     for (const std::vector<TopoDS_Face>& faces : profiles)
         for (const TopoDS_Face& f : faces)
             for (TopExp_Explorer v(f, TopAbs_VERTEX); v.More(); v.Next()) {
                 const gp_Vec d(a.axis.Location(), BRep_Tool::Pnt(TopoDS::Vertex(v.Current())));
-                if (std::fabs(d.Dot(normal)) > tol || d.Dot(gp_Vec(*sideA)) <= tol)
+                if (std::fabs(d.Dot(normal)) > tol || d.Dot(gp_Vec(*sideA)) < -tol)
                     return std::nullopt;
             }
 
@@ -328,7 +331,7 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
     // The result turned once, each face coloured after the edge it came from.
     std::vector<std::vector<Source>> sources(profiles.size());
     for (std::size_t k = 0; k < profiles.size(); ++k)
-        if (!sourcesOf(*pieces[k], *records[k], profiles[k], 10 * tol, sources[k]))
+        if (!sourcesOf(*pieces[k], *records[k], profiles[k], a.axis, 10 * tol, sources[k]))
             return std::nullopt;
     SolidPiece out;
     std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> faces;
@@ -340,6 +343,8 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
         TopTools_IndexedDataMapOfShapeListOfShape solidFaces;
         TopExp::MapShapesAndAncestors(revol.Shape(), TopAbs_EDGE, TopAbs_FACE, solidFaces);
         for (TopExp_Explorer e(region, TopAbs_EDGE); e.More(); e.Next()) {
+            if (alongAxis(a.axis, e.Current(), 10 * tol))
+                continue;
             const TopoDS_Shape made = madeFace(revol, e.Current(), solidFaces);
             if (made.IsNull())
                 return std::nullopt;

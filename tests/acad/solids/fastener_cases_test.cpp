@@ -1,9 +1,10 @@
 // Cases the fastener parts lean on: bulges on segments of zero length, cuts
-// along coincident cylinders, and unions of coaxial solids across a shared
-// face.
+// along coincident cylinders, unions of coaxial solids across a shared face,
+// and a ball trimmed to a dome on a neck of its axis.
 #include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <TopExp_Explorer.hxx>
 
 using namespace acad;
 
@@ -58,4 +59,44 @@ TEST_F(FastenerCases, UnionOfCoaxialSolidsAcrossTheirSharedFace)
     EXPECT_TRUE(BRepCheck_Analyzer(head.entity()->shape()).IsValid());
     expectBox(head, -8, -8, -12, 8, 8, 2, 1e-6);
     EXPECT_EQ(ms().Count(), 1);
+}
+
+TEST_F(FastenerCases, BallTrimmedToADomeUnitesWithANeckOnItsAxis)
+{
+    // A ball of radius R1 touching the origin, trimmed to x <= K and to the
+    // radius D/2 by a revolved tool, on a neck of radius 2.75 from K to K + L
+    // whose profile runs along the axis. The ball's widest circle, of radius
+    // R1 = D/2, lies in the part trimmed away; a larger ball is cut to D.
+    struct Case {
+        double D, K, R1;
+    };
+    for (const Case c : {Case{10, 4, 5}, Case{4, 1.6, 2}, Case{30, 12, 15}, Case{14, 5.6, 7.01}, Case{10, 4, 5.5}}) {
+        SCOPED_TRACE(c.R1);
+        const double D = c.D, K = c.K, R1 = c.R1, rn = 0.275 * D, L = D;
+        f.SetProfile({{K, rn}, {K + L, rn}, {K + L, 0}, {K, 0}, {K, rn}});
+        f.MakeProfileRegion();
+        IAcad3DSolid neck = f.RevolveProfile(AcadPoint(0, 0, 0), AcadPoint(77, 0, 0));
+        IAcad3DSolid ball = ms().AddSphere(AcadPoint(R1, 0, 0), R1);
+        const double far = 10 * D + L;
+        f.SetProfile({{K, D / 2}, {0, D / 2}, {0, D}, {far, D}, {far, 0}, {K, 0}, {K, D / 2}});
+        f.MakeProfileRegion();
+        IAcad3DSolid tool = f.RevolveProfile(AcadPoint(0, 0, 0), AcadPoint(77, 0, 0));
+        ball.Boolean(acSubtraction, tool);
+        // Up to the depth u0 the ball is narrower than D, then cut to D.
+        const double u0 = std::min(K, R1 - std::sqrt(R1 * R1 - D * D / 4));
+        const double cap = pi * u0 * u0 * (3 * R1 - u0) / 3 + pi * D * D / 4 * (K - u0);
+        EXPECT_NEAR(ball.Volume(), cap, 1e-9 * cap);
+        neck.Boolean(acUnion, ball);
+        const double expected = cap + pi * rn * rn * L;
+        EXPECT_NEAR(neck.Volume(), expected, 1e-9 * expected);
+        EXPECT_TRUE(BRepCheck_Analyzer(neck.entity()->shape()).IsValid());
+        int solids = 0;
+        for (TopExp_Explorer e(neck.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, 1);
+        const double top = std::min(D / 2, std::sqrt(2 * R1 * K - K * K));
+        expectBox(neck, 0, -top, -top, K + L, top, top, 1e-6);
+        EXPECT_EQ(ms().Count(), 1);
+        neck.Delete();
+    }
 }

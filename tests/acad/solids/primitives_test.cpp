@@ -34,6 +34,33 @@ TEST_F(Primitives, CentreConventionsAndVolumes)
     EXPECT_EQ(ms().Count(), 5);
 }
 
+TEST_F(Primitives, TorusWithoutAHoleIsTheSolidItsTubeSweeps)
+{
+    // Ring radius R up to the tube's r: the tube crosses or touches the
+    // axis, and the solid is its section up to the axis turned about Z, of
+    // the volume 2 pi times the section's moment about the axis: the disc's
+    // less that of the segment beyond the axis (half-angle a, half-chord h).
+    const double r = 2;
+    for (const double R : {0.0, 1.0, 1.999, 2.0}) {
+        SCOPED_TRACE(R);
+        const double a = std::acos(R / r), h = std::sqrt(r * r - R * R);
+        const double segment = r * r * a - R * h;
+        const double volume = 2 * pi * (pi * r * r * R - segment * R + 2.0 / 3 * h * h * h);
+        IAcad3DSolid torus = ms().AddTorus(AcadPoint(5, 6, 7), R, r);
+        EXPECT_NEAR(torus.Volume(), volume, 1e-9 * volume);
+        expectBox(torus, 5 - R - r, 6 - R - r, 5, 5 + R + r, 6 + R + r, 9);
+        EXPECT_TRUE(BRepCheck_Analyzer(torus.entity()->shape()).IsValid());
+        torus.Delete();
+    }
+    // Its ring's hole, seen from the axis, as the cotter pin's eye cuts it.
+    IAcad3DSolid outer = ms().AddTorus(AcadPoint(0, 0, 0), 1, r);
+    outer.Boolean(acSubtraction, ms().AddCylinder(AcadPoint(0, 0, 0), 1.5, 10));
+    const double a = std::acos(0.5 / r), h = std::sqrt(r * r - 0.25);
+    const double cap = r * r * a - 0.5 * h, moment = cap * 1 + 2.0 / 3 * h * h * h;
+    EXPECT_NEAR(outer.Volume(), 2 * pi * moment, 1e-9 * 2 * pi * moment);
+    EXPECT_EQ(ms().Count(), 1);
+}
+
 TEST_F(Primitives, WedgeIsFullHeightAtMinusX)
 {
     IAcad3DSolid wedge = ms().AddWedge(AcadPoint(0, 0, 0), 10, 4, 6);
@@ -76,7 +103,7 @@ TEST_F(Primitives, RefusedInputLeavesNothingBehind)
 {
     EXPECT_THROW(ms().AddCylinder(AcadPoint(0, 0, 0), 0, 5), EOleException);
     EXPECT_THROW(ms().AddBox(AcadPoint(0, 0, 0), 1, -1, 1), EOleException);
-    EXPECT_THROW(ms().AddTorus(AcadPoint(0, 0, 0), 2, 3), EOleException);
+    EXPECT_THROW(ms().AddTorus(AcadPoint(0, 0, 0), -1, 3), EOleException);
     EXPECT_EQ(ms().Count(), 0);
     // A zero-length line is a line.
     IAcadLine line = ms().AddLine(AcadPoint(1, 1, 0), AcadPoint(1, 1, 0));

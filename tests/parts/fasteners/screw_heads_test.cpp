@@ -202,6 +202,34 @@ TEST_F(ScrewHeads, DomedHeadsAreTrimmedSpheresOnTheirBodies)
     }
 }
 
+TEST_F(ScrewHeads, SemicircularHeadWithItsBallAsWideAsTheHead)
+{
+    // R1 = D/2 and about it: the ball's widest circle lies just beyond K1 or
+    // on the trim at D, and the dome still joins its neck as one solid.
+    struct Case {
+        double D, K1, n, t1, R, r, d1, L, R1;
+    };
+    std::vector<Case> cases;
+    for (const double D : {4.0, 6.0, 8.0, 10.0, 14.0, 18.0, 24.0, 30.0})
+        cases.push_back({D, 0.4 * D, 0.12 * D, 0.17 * D, 0.2, 0.3, 0.55 * D, D, D / 2});
+    for (const double R1 : {6.0, 6.9, 7.0, 7.01, 7.1})
+        cases.push_back({14, 5.6, 1.6, 2.4, 0.4, 0.5, 8, 5, R1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "D " << c.D << ", R1 " << c.R1);
+        clearDrawing();
+        errors.clear();
+        type("Panel79", {{"Edit262", num(c.D)}, {"Edit266", num(c.K1)}, {"Edit263", num(c.n)}, {"Edit267", num(c.t1)},
+                         {"Edit268", num(c.R)}, {"Edit265", num(c.r)}, {"Edit269", num(c.d1)}, {"Edit270", num(c.L)},
+                         {"Edit264", num(c.R1)}});
+        press("Panel79", "BitBtn72");
+        auto dome = [&c](double u) { return domeRadius(c.R1, c.D, u); };
+        const double widest = dome(c.K1);
+        const double top = -(c.R1 - std::sqrt(c.R1 * c.R1 - c.n * c.n / 4));
+        expectHead(onlyPart(82), widest, widest, c.K1 + c.L, top,
+                   revolved(dome, c.K1) + neck(c.d1, c.L, c.R, c.r) - slot(dome, c.n, c.t1));
+    }
+}
+
 TEST_F(ScrewHeads, WithoutNeckDiameterOrLengthEachHeadIsDrawnAlone)
 {
     struct Case {
