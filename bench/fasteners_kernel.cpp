@@ -212,6 +212,7 @@ TopoDS_Shape kernelCotterPin(bool flat)
     const gp_Trsf toX = kernel::turn(kernel::yAxis(), pi / 2);
 
     kernel::Steps pinBody(kernel::torus(o, R, dw / 2));
+    pinBody.bridgingHairGaps();
     pinBody.cut(kernel::cylinder(o, R + 0.025, 7 * Lw));
     const double psi = std::atan((D / 2) / std::sqrt(std::fabs((dw / 2) * (dw / 2) + t * t - (D / 2) * (D / 2)))) -
                        std::atan((dw / 2) / t);
@@ -271,21 +272,6 @@ TopoDS_Shape kernelCotterPin(bool flat)
     const double rho = std::sqrt((dw / 2) * (dw / 2) + std::pow(L3 / 2 + 0.025, 2)) + dw / 2;
     const double theta[2] = {Lr / (L3 / 2 + dw / 2), (Lr + L2) / (L3 / 2 + dw / 2)};
     const auto aboutAxle = [&](double angle) { return kernel::rotate3D(C, gp_Pnt(C.X(), C.Y(), C.Z() + 77), angle); };
-    for (const Leg& leg : legs) {
-        const double s = leg.side;
-        const gp_Trsf knee = kernel::shift(t + L3 + 0.00001, s * (dw / 2 - 0.00001), 0);
-        pinBody.unite(pin.tubeTrim(kernel::placed(pin.revolve(leg.knee, -s * (pi / 2 + gamma)), knee * toX), knee,
-                                   s > 0 ? Lr : D));
-    }
-    for (int k = 0; k < 2; ++k) {
-        const double s = legs[k].side, th = theta[k];
-        const TopoDS_Shape outside = kernel::cut(kernel::cylinder(o, 7 * Lw, 7 * Lw), {kernel::cylinder(C, rho, 7 * Lw)});
-        const TopoDS_Shape sector = kernel::placed(
-            pin.prism({{C.X(), 0}, {7 * Lw, 0}, {C.X() + 7 * Lw * std::cos(th), s * 7 * Lw * std::sin(th)}, {C.X(), 0}},
-                      Lw),
-            aboutAxle(s * alpha) * kernel::shift(0, 0, -Lw / 2));
-        pinBody.unite(kernel::Steps(kernel::torus(C, rho, dw / 2)).cut(outside).common(sector).make());
-    }
     const double Xr = t + L3 + dw / 4;
     const std::vector<acad::XY> outline{{Xr, dw / 2},
                                         {Xr - dw * std::cos(beta + pi / 3), dw / 2 - dw * std::sin(beta + pi / 3)},
@@ -294,10 +280,20 @@ TopoDS_Shape kernelCotterPin(bool flat)
                                         {Xr + dw * std::cos(pi / 3 - beta), dw / 2 - dw * std::sin(pi / 3 - beta)},
                                         {Xr, dw / 2}};
     const std::vector<acad::XY> cut = clipped(outline, Xr - 2 * dw, dw / 2 - 2 * dw, Xr + 2 * dw, dw / 2 + 2 * dw);
+    // Each leg's bend and wrap, its end cut from them, then on the pin.
     for (int k = 0; k < 2; ++k) {
-        const double s = legs[k].side;
-        pinBody.cut(kernel::placed(pin.prism(mirrored(cut, s, 0), Lw),
-                                   aboutAxle(s * theta[k]) * kernel::shift(0, 0, -Lw / 2)));
+        const double s = legs[k].side, th = theta[k];
+        const gp_Trsf knee = kernel::shift(t + L3 + 0.00001, s * (dw / 2 - 0.00001), 0);
+        kernel::Steps end(pin.tubeTrim(kernel::placed(pin.revolve(legs[k].knee, -s * (pi / 2 + gamma)), knee * toX),
+                                       knee, s > 0 ? Lr : D));
+        const TopoDS_Shape outside = kernel::cut(kernel::cylinder(o, 7 * Lw, 7 * Lw), {kernel::cylinder(C, rho, 7 * Lw)});
+        const TopoDS_Shape sector = kernel::placed(
+            pin.prism({{C.X(), 0}, {7 * Lw, 0}, {C.X() + 7 * Lw * std::cos(th), s * 7 * Lw * std::sin(th)}, {C.X(), 0}},
+                      Lw),
+            aboutAxle(s * alpha) * kernel::shift(0, 0, -Lw / 2));
+        end.bridgingHairGaps().unite(kernel::Steps(kernel::torus(C, rho, dw / 2)).cut(outside).common(sector).make());
+        end.cut(kernel::placed(pin.prism(mirrored(cut, s, 0), Lw), aboutAxle(s * th) * kernel::shift(0, 0, -Lw / 2)));
+        pinBody.unite(end.make());
     }
     return pinBody.make();
 }

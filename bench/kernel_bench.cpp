@@ -1,5 +1,7 @@
 #include "bench/kernel_bench.h"
 
+#include "acad/solids/boolean.h"
+
 #include "acad/model.h"
 
 #include <BOPAlgo_CellsBuilder.hxx>
@@ -282,6 +284,10 @@ TopoDS_Shape Steps::make() const
         }
         Shapes all{result};
         all.insert(all.end(), run.tools.begin(), run.tools.end());
+        if (run.kind == Kind::Unite && bridge_) {
+            const Shapes slabs = acad::geom::hairSlabs(all);
+            all.insert(all.end(), slabs.begin(), slabs.end());
+        }
         if (run.kind == Kind::Unite) {
             result = fuse(all);
             continue;

@@ -108,6 +108,13 @@ public:
         : body_(std::move(body)), batchUnions_(unions == Unions::Batched)
     {
     }
+    // Each run of unions joins its solids across the gaps of a hair between
+    // their flat faces, by the slabs the drawing's union finds there.
+    Steps& bridgingHairGaps()
+    {
+        bridge_ = true;
+        return *this;
+    }
     Steps& unite(const TopoDS_Shape& tool);
     Steps& cut(const TopoDS_Shape& tool);
     Steps& common(const TopoDS_Shape& tool);
@@ -122,6 +129,7 @@ private:
     Steps& add(Kind kind, const TopoDS_Shape& tool);
     TopoDS_Shape body_;
     bool batchUnions_;
+    bool bridge_ = false;
     std::vector<Run> runs_;
 };
 

@@ -152,6 +152,8 @@ SolidPiece fuseAll(std::vector<SolidPiece> pieces, std::size_t chunk = 32);
 // which is many times faster on curved faces.
 double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise = true);
 double volumeOf(const TopoDS_Shape& shape);
+// The volume worked out to a billionth, at a cost many times the plain one.
+double preciseVolumeOf(const TopoDS_Shape& shape);
 // The piece's volume, worked out once for its shape.
 double volumeOf(const SolidPiece& piece);
 // Records a volume worked out for the piece's shape.

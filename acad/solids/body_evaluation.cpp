@@ -54,7 +54,7 @@ SolidPiece oneByOne(Gathered& g)
 }
 
 // The union of the gathered pieces; when the kernel refuses them many at a
-// time, one at a time.
+// time, one at a time. Pieces placed a hair apart join across the gap.
 SolidPiece united(Gathered& g)
 {
     if (g.pieces.size() == 1)
@@ -65,6 +65,11 @@ SolidPiece united(Gathered& g)
         all.push_back(&p);
     if (std::optional<SolidPiece> joined = geom::revolvedBoolean(geom::Op::Fuse, all))
         return std::move(*joined);
+    // The slabs across hair gaps between the pieces come in with them.
+    for (SolidPiece& bridge : geom::hairBridges(g.pieces)) {
+        g.pieces.push_back(std::move(bridge));
+        g.operations.push_back(g.operations.back());
+    }
     try {
         return geom::fuseAll(g.pieces);
     } catch (const EOleException&) {
@@ -188,10 +193,10 @@ private:
         if (!ahead.started())
             return united(g);
         try {
-            return ahead.finish(g.pieces);
+            return geom::joinedAcrossHairGaps(ahead.finish(g.pieces));
         } catch (const EOleException&) {
         }
-        return oneByOne(g);
+        return geom::joinedAcrossHairGaps(oneByOne(g));
     }
 
     // The other body's piece with the colour it is united in on the faces

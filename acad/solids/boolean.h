@@ -177,6 +177,15 @@ SolidPiece fuseChain(const std::vector<SolidPiece*>& set, bool check);
 // every piece; where it does not, made again with every curved face given by
 // revolution.
 SolidPiece mergeGuarded(const std::vector<const SolidPiece*>& parts, bool check);
+// Pieces of a union that stand face to face a hair apart, less than a
+// micrometre between flat faces, join across the gap (acad/hair_gaps.cpp):
+// the slabs that fill the gaps between the pieces, as one piece to unite
+// with them (none when there are no such gaps); a union's solids so apart
+// joined by such slabs (the union as it is when none are).
+std::vector<SolidPiece> hairBridges(const std::vector<SolidPiece>& pieces);
+// The slabs themselves, between faces of different shapes.
+std::vector<TopoDS_Shape> hairSlabs(const std::vector<TopoDS_Shape>& shapes);
+SolidPiece joinedAcrossHairGaps(const SolidPiece& united);
 // The union of pieces some of which are still being made elsewhere: where
 // the pieces at hand hold cylinders alongside one another, their union goes
 // to the workers at once, taking only what no other job waits for; the

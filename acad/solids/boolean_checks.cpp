@@ -31,6 +31,7 @@
 #include <Geom_Surface.hxx>
 #include <TopLoc_Location.hxx>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -349,15 +350,36 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
         knowVolume(r, volume);
     if (op != Op::Fuse)
         return;
-    double largest = 0, total = 0;
-    for (const auto* list : {&arguments, &tools})
-        for (const SolidPiece* p : *list) {
-            const double v = volumeOf(*p);
-            largest = std::max(largest, v);
-            total += v;
-        }
-    if (volume < largest * (1 - 1e-7) || volume > total * (1 + 1e-7))
-        modelingError("объединение: объем не сходится");
+    const auto bounds = [&](const std::function<double(const SolidPiece&)>& of) {
+        double largest = 0, total = 0;
+        for (const auto* list : {&arguments, &tools})
+            for (const SolidPiece* p : *list) {
+                const double v = of(*p);
+                largest = std::max(largest, v);
+                total += v;
+            }
+        return std::make_pair(largest, total);
+    };
+    const auto within = [](double v, std::pair<double, double> b, double slack) {
+        return v >= b.first * (1 - slack) && v <= b.second * (1 + slack);
+    };
+    const auto plain = bounds([](const SolidPiece& p) { return volumeOf(p); });
+    if (within(volume, plain, 1e-7))
+        return;
+    // The plain integration of a curved face trimmed across its own
+    // parameters can be some millionths off: near the bounds, the volumes
+    // are worked out again to a billionth before the union is refused.
+    if (within(volume, plain, 1e-4) &&
+        within(preciseVolumeOf(r.shape), bounds([](const SolidPiece& p) { return preciseVolumeOf(p.shape); }), 1e-7))
+        return;
+    modelingError("объединение: объем не сходится");
+}
+
+double preciseVolumeOf(const TopoDS_Shape& shape)
+{
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props, 1e-9, true);
+    return props.Mass();
 }
 
 double volumeOf(const TopoDS_Shape& shape)

@@ -176,6 +176,11 @@ void CotterPinPanel::BitBtn78Click()
     const bool flat = ui->RadioButton23->isChecked();
     const bool axle = ui->RadioButton22->isChecked();
 
+    // An eye so short that the legs would start inside it: the stretches,
+    // leaving the eye along its tangent, could not reach them, and the legs
+    // would hang apart from the eye.
+    if (t > 0 && t * t + (dw / 2) * (dw / 2) < (D / 2) * (D / 2))
+        throw acad::Exception(QStringLiteral("Ушко шплинта слишком коротко для диаметра D: ножки начинались бы внутри него"));
     // Legs too short for the part: the bends would keep the wrong side of
     // their axis and the bent legs run backwards through the pin.
     if (Lr <= dw / 2 || Lr + L2 <= dw / 2)
@@ -300,36 +305,9 @@ void CotterPinPanel::BitBtn78Click()
         const double rho = std::sqrt((dw / 2) * (dw / 2) + std::pow(L3 / 2 + 0.025, 2)) + dw / 2;
         const double theta[2] = {Lr / (L3 / 2 + dw / 2), (Lr + L2) / (L3 / 2 + dw / 2)};
 
-        // Each leg leaves the part turning by 90° + γ about its crest.
-        for (const Leg& leg : legs) {
-            const double s = leg.side;
-            if (s > 0)
-                f.Dim00 = Lr;
-            pin.revolve(leg.knee, -s * (pi / 2 + gamma));
-            pin.turnToX();
-            pin.tubeTrim(f.Dim00);
-            f.Dim00 = readFloat(ui->Edit314);
-            pin.move(f.GroupSolid, AcadPoint(t + L3 + 0.00001, s * (dw / 2 - 0.00001), 0));
-            pin.unite();
-        }
-        // Then follows the axle: the inner half of a torus tube about its
-        // axis, between the polar angles ±α and ±(α + θ).
-        for (int k = 0; k < 2; ++k) {
-            const double s = legs[k].side, th = theta[k];
-            f.AxisDirection = C;
-            f.GroupSolid = ModelSpace().AddTorus(f.AxisDirection, rho, dw / 2);
-            f.ToolSolid = ModelSpace().AddCylinder(f.AxisPoint, 7 * Lw, 7 * Lw);
-            f.AxisDirection = C;
-            f.NewSolid = ModelSpace().AddCylinder(f.AxisDirection, rho, 7 * Lw);
-            f.ToolSolid.Boolean(2, f.NewSolid);
-            f.GroupSolid.Boolean(2, f.ToolSolid);
-            f.ToolSolid = pin.prism(
-                {{C[0], 0}, {7 * Lw, 0}, {C[0] + 7 * Lw * std::cos(th), s * 7 * Lw * std::sin(th)}, {C[0], 0}}, Lw);
-            pin.move(f.ToolSolid, AcadPoint(0, 0, -Lw / 2));
-            pin.turnAboutAxle(f.ToolSolid, C, s * alpha);
-            f.GroupSolid.Boolean(1, f.ToolSolid);
-            pin.unite();
-        }
+        // The end cuts, drawn for a leg ending at its exit point and turned
+        // to the end of its wrap.
+        std::vector<XY> cut;
         if (pointed || slanted) {
             const double Xr = t + L3 + dw / 4, Xs = t + L3 + dw / 2 + 0.5;
             const std::vector<XY> outline =
@@ -345,21 +323,51 @@ void CotterPinPanel::BitBtn78Click()
                                           {-Lw, 7 * Lw},
                                           {Xs, 7 * Lw},
                                           {Xs, dw / 2}};
-            // The cuts are drawn for a leg ending at its exit point and turned
-            // to the end of its wrap; reaching out 7·Lw, a cut turned with a
-            // long wrap would sweep through the eye and the other leg. Each
-            // keeps to the square of 2·dw about the leg's tip, which holds
-            // both end shapes.
+            // Reaching out 7·Lw, a cut turned with a long wrap would sweep
+            // far round; it keeps to the square of 2·dw about the leg's tip,
+            // which holds both end shapes.
             const XY tip = outline.front();
-            const std::vector<XY> cut =
-                clipped(outline, tip.x - 2 * dw, tip.y - 2 * dw, tip.x + 2 * dw, tip.y + 2 * dw);
-            for (int k = 0; k < 2; ++k) {
-                const double s = legs[k].side;
+            cut = clipped(outline, tip.x - 2 * dw, tip.y - 2 * dw, tip.x + 2 * dw, tip.y + 2 * dw);
+        }
+        // Each leg leaves the part turning by 90° + γ about its crest, then
+        // follows the axle: the inner half of a torus tube about its axis,
+        // between the polar angles ±α and ±(α + θ). Its end is cut from the
+        // leg's own bend and wrap (in ExtraSolid) before it joins the pin,
+        // so that a long wrap's cut takes nothing from the eye, the
+        // stretches or the other leg.
+        for (int k = 0; k < 2; ++k) {
+            const Leg& leg = legs[k];
+            const double s = leg.side, th = theta[k];
+            if (s > 0)
+                f.Dim00 = Lr;
+            pin.revolve(leg.knee, -s * (pi / 2 + gamma));
+            pin.turnToX();
+            pin.tubeTrim(f.Dim00);
+            f.Dim00 = readFloat(ui->Edit314);
+            pin.move(f.GroupSolid, AcadPoint(t + L3 + 0.00001, s * (dw / 2 - 0.00001), 0));
+            f.ExtraSolid = f.GroupSolid;
+
+            f.AxisDirection = C;
+            f.GroupSolid = ModelSpace().AddTorus(f.AxisDirection, rho, dw / 2);
+            f.ToolSolid = ModelSpace().AddCylinder(f.AxisPoint, 7 * Lw, 7 * Lw);
+            f.AxisDirection = C;
+            f.NewSolid = ModelSpace().AddCylinder(f.AxisDirection, rho, 7 * Lw);
+            f.ToolSolid.Boolean(2, f.NewSolid);
+            f.GroupSolid.Boolean(2, f.ToolSolid);
+            f.ToolSolid = pin.prism(
+                {{C[0], 0}, {7 * Lw, 0}, {C[0] + 7 * Lw * std::cos(th), s * 7 * Lw * std::sin(th)}, {C[0], 0}}, Lw);
+            pin.move(f.ToolSolid, AcadPoint(0, 0, -Lw / 2));
+            pin.turnAboutAxle(f.ToolSolid, C, s * alpha);
+            f.GroupSolid.Boolean(1, f.ToolSolid);
+            f.ExtraSolid.Boolean(0, f.GroupSolid);
+
+            if (!cut.empty()) {
                 f.ToolSolid = pin.prism(mirrored(cut, s, 0), Lw);
                 pin.move(f.ToolSolid, AcadPoint(0, 0, -Lw / 2));
-                pin.turnAboutAxle(f.ToolSolid, C, s * theta[k]);
-                f.BodySolid.Boolean(2, f.ToolSolid);
+                pin.turnAboutAxle(f.ToolSolid, C, s * th);
+                f.ExtraSolid.Boolean(2, f.ToolSolid);
             }
+            f.BodySolid.Boolean(0, f.ExtraSolid);
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include "parts/seals/revolution.h"
 
-#include <algorithm>
 
 namespace seals {
 
@@ -26,9 +25,10 @@ BlankStations blankStations(const ClampSizes& s, const ClampBends& b, double K, 
     x.xP = x.x4 + std::fabs(s.A / 2 + x.x1);
     x.t1 = s.S - L1 + s.r;
     x.t2 = x.t1 - (s.r + K * s.S) * kPi / 2;
-    // A leg shorter than its bend would fold back on itself: the clamp is
-    // drawn with the tab at least r deep, and so is its blank.
-    x.xT = x.t2 - (std::max(h, s.r) - s.r);
+    // The blank takes h as typed: a tab shallower than its bend (h < r) has
+    // its end line h − r beyond the bend line, towards the foot; only the
+    // clamp drawn by "3D" raises h to r.
+    x.xT = x.t2 - (h - s.r);
     x.xR = x.xP + (s.L - L1 - s.A / 2);
     return x;
 }

@@ -100,3 +100,43 @@ TEST_F(FastenerCases, BallTrimmedToADomeUnitesWithANeckOnItsAxis)
         neck.Delete();
     }
 }
+
+TEST_F(FastenerCases, UnionWhoseVolumesTheKernelIntegratesRoughly)
+{
+    // A ball cut to a dome by a box: its face stays the ball's, turned about
+    // Z, and trimmed across by x = 4, which the kernel's plain integration
+    // of volumes gets some millionths wrong. United with a shank along X the
+    // union is right, and its guard must not take it for wrong.
+    IAcad3DSolid dome = ms().AddSphere(AcadPoint(5, 0, 0), 5);
+    dome.Boolean(acIntersection, ms().AddBox(AcadPoint(2, 0, 0), 4, 20, 20));
+    IAcad3DSolid shank = ms().AddCylinder(AcadPoint(0, 0, 0), 2.75, 10);
+    shank.Rotate3D(AcadPoint(0, 0, 0), AcadPoint(0, 77, 0), pi / 2);
+    shank.Move(AcadPoint(0, 0, 0), AcadPoint(9, 0, 0));
+    dome.Boolean(acUnion, shank);
+    const double expected = pi * 16 * (15 - 4) / 3 + pi * 2.75 * 2.75 * 10;
+    EXPECT_NEAR(dome.Volume(), expected, 1e-5 * expected);
+    EXPECT_TRUE(BRepCheck_Analyzer(dome.entity()->shape()).IsValid());
+    EXPECT_EQ(ms().Count(), 1);
+}
+
+TEST_F(FastenerCases, PiecesAHairApartFaceToFaceJoinAcrossTheGap)
+{
+    // Two cubes of 2 whose faces stand 0.0001 apart, as the cotter pin's
+    // pieces stand, are one solid; 0.01 apart they stay two.
+    for (const double gap : {1e-4, 1e-2}) {
+        SCOPED_TRACE(gap);
+        IAcad3DSolid a = ms().AddBox(AcadPoint(1, 1, 1), 2, 2, 2);
+        IAcad3DSolid b = ms().AddBox(AcadPoint(3 + gap, 1.5, 1), 2, 2, 2);
+        a.Boolean(acUnion, b);
+        int solids = 0;
+        for (TopExp_Explorer e(a.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, gap < 1e-3 ? 1 : 2);
+        EXPECT_TRUE(BRepCheck_Analyzer(a.entity()->shape()).IsValid());
+        // Whatever joins them fills no more than the gap where they face.
+        EXPECT_GE(a.Volume(), 16 - 1e-9);
+        EXPECT_LE(a.Volume(), 16 + 2 * 1.5 * gap + 1e-9);
+        expectBox(a, 0, 0, 0, 4 + gap, 2.5, 2, 1e-9);
+        a.Delete();
+    }
+}

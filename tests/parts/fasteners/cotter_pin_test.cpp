@@ -1,7 +1,15 @@
-// Cotter pins: the six variants, the flat-face pin's volume piece by piece,
-// the axle pin's extent, the refusals of legs too short or too long, and the
-// faults the procedure keeps.
+// Cotter pins: the six variants as one connected solid, the flat-face pin's
+// volume piece by piece, the axle pin's extent, eyes without a hole, the eye
+// and stretches kept whole whatever the lower leg's length and end, the
+// refusals of legs too short or too long, and the faults the procedure
+// keeps.
 #include "fastener_fixture.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <algorithm>
 
@@ -39,6 +47,13 @@ struct Pin {
         const double a = 0.025, R = r();
         return 2.0 / 3 * std::pow(R * R - a * a, 1.5) / shavedArea();
     }
+    // The eye (the shaved half disc about the eye's axis over π + 2ψ), the
+    // two stretches and the two knees over ψ: the pin up to x = t.
+    double eyeVolume() const
+    {
+        const double A = shavedArea(), u = shavedCentroid();
+        return A * (ringR() + u) * (pi + 2 * psi()) + 2 * A * stretch() + 2 * A * (r() - u) * psi();
+    }
     // The flat-face pin with square ends as the sum of its pieces: the eye
     // (the shaved half disc about the eye's axis over π + 2ψ), the two
     // stretches and the two straight legs (prisms of the shaved half disc),
@@ -65,6 +80,26 @@ struct Box {
 
 class CotterPinTest : public FastenerTest {
 protected:
+    // The drawing holds the pin alone, one connected solid of colour 82.
+    acad::IAcad3DSolid onlyPin()
+    {
+        acad::IAcad3DSolid s = onlyPart(82);
+        if (s.isNull())
+            return s;
+        int solids = 0;
+        for (TopExp_Explorer e(s.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, 1);
+        return s;
+    }
+    // The volume of the pin's part in x <= x1.
+    static double volumeUpTo(const acad::IAcad3DSolid& s, double x1)
+    {
+        const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(-1e3, -1e3, -1e3), gp_Pnt(x1, 1e3, 1e3)).Shape();
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(BRepAlgoAPI_Common(s.entity()->shape(), box).Shape(), props);
+        return props.Mass();
+    }
     void typePin(const Pin& p)
     {
         type("Panel86", {{"Edit314", num(p.D)}, {"Edit316", num(p.L1)}, {"Edit326", num(p.L)}, {"Edit327", num(p.L2)},
@@ -72,7 +107,7 @@ protected:
     }
     acad::IAcad3DSolid drawn(const Pin& p, const Box& b, double tolerance = 1e-6)
     {
-        acad::IAcad3DSolid s = onlyPart(82);
+        acad::IAcad3DSolid s = onlyPin();
         if (s.isNull())
             return s;
         acad::AcadPoint lo, hi;
@@ -89,7 +124,7 @@ protected:
     // farthest along X, and the tips come short of the square ends' corners.
     void checkCutAxlePin(const Pin& p)
     {
-        acad::IAcad3DSolid s = onlyPart(82);
+        acad::IAcad3DSolid s = onlyPin();
         if (s.isNull())
             return;
         const Box b = axleBox(p);
@@ -197,7 +232,7 @@ TEST_F(CotterPinTest, CutEndsOfLongWrapsKeepToTheTips)
         SCOPED_TRACE(ends);
         check("Panel86", ends);
         press("Panel86", "BitBtn78");
-        acad::IAcad3DSolid s = onlyPart(82);
+        acad::IAcad3DSolid s = onlyPin();
         if (!s.isNull()) {
             acad::AcadPoint lo, hi;
             s.GetBoundingBox(lo, hi);
@@ -212,7 +247,7 @@ TEST_F(CotterPinTest, CutEndsOfLongWrapsKeepToTheTips)
     }
 }
 
-TEST_F(CotterPinTest, EqualLegsAndAnEyeReachingPastTheLegsStart)
+TEST_F(CotterPinTest, EqualLegsAndAnEyeTooShortForTheLegs)
 {
     // L2 = 0: the pin is symmetric about y = 0.
     Pin even = kPin;
@@ -226,14 +261,66 @@ TEST_F(CotterPinTest, EqualLegsAndAnEyeReachingPastTheLegsStart)
         EXPECT_NEAR(s.Volume(), even.flatVolume(), 1e-4 * even.flatVolume());
     clearDrawing();
 
-    // (t, dw/2) inside the eye's outer circle: the stretches keep their
-    // length ℓ and the pin is still one valid solid of the same extent.
+    // (t, dw/2) inside the eye's outer circle: the legs would start inside
+    // the eye, out of the stretches' reach; the pin is refused.
+    clearDrawing();
     Pin close = kPin;
     close.L1 = 7;
     ASSERT_LT(close.t() * close.t() + close.r() * close.r(), close.D * close.D / 4);
     typePin(close);
     press("Panel86", "BitBtn78");
-    drawn(close, flatBox(close));
+    EXPECT_EQ(errors, QStringList{QStringLiteral(
+                          "Ушко шплинта слишком коротко для диаметра D: ножки начинались бы внутри него.")});
+    EXPECT_EQ(count(), 0);
+}
+
+// D ≤ 2·dw − 0.1: the eye's ring radius is no larger than the wire's, the
+// torus has no hole, and the eye is still the outer half of its tube.
+TEST_F(CotterPinTest, EyesWithoutAHoleDrawAsTheCataloguesPinsDo)
+{
+    const Pin pins[] = {{7.2, 8, 40, 5, 4, 20}, {7.8, 8, 40, 5, 4, 20}, {3.8, 5, 20, 2, 2, 10}};
+    for (const Pin& p : pins) {
+        SCOPED_TRACE(p.D);
+        ASSERT_LE(p.ringR(), p.r());
+        typePin(p);
+        check("Panel86", "RadioButton23");
+        check("Panel86", "RadioButton20");
+        press("Panel86", "BitBtn78");
+        acad::IAcad3DSolid s = drawn(p, flatBox(p));
+        if (!s.isNull())
+            EXPECT_NEAR(s.Volume(), p.flatVolume(), 1e-4 * p.flatVolume());
+        clearDrawing();
+        for (const char* ends : {"RadioButton19", "RadioButton21"}) {
+            check("Panel86", "RadioButton22");
+            check("Panel86", ends);
+            press("Panel86", "BitBtn78");
+            acad::IAcad3DSolid s = onlyPin();
+            if (!s.isNull())
+                EXPECT_NEAR(volumeUpTo(s, p.t()), p.eyeVolume(), 1e-4 * p.eyeVolume());
+            clearDrawing();
+        }
+    }
+}
+
+// The lower leg 4 longer and wrapped some 107° round a 10 axle, its end cut
+// pointed or slanted: the eye keeps its arc from 90° − ψ to 270° + ψ and the
+// lower stretch and knee mirror the upper, all of it as with equal legs.
+TEST_F(CotterPinTest, LongerLowerLegLeavesTheEyeAndStretchesWhole)
+{
+    for (const double L2 : {4.0, 0.0}) {
+        const Pin p{8, 8, 20, L2, 4, 10};
+        for (const char* ends : {"RadioButton19", "RadioButton21", "RadioButton20"}) {
+            SCOPED_TRACE(testing::Message() << "L2 " << L2 << ", " << ends);
+            typePin(p);
+            check("Panel86", "RadioButton22");
+            check("Panel86", ends);
+            press("Panel86", "BitBtn78");
+            acad::IAcad3DSolid s = onlyPin();
+            if (!s.isNull())
+                EXPECT_NEAR(volumeUpTo(s, p.t()), p.eyeVolume(), 1e-4 * p.eyeVolume());
+            clearDrawing();
+        }
+    }
 }
 
 TEST_F(CotterPinTest, LegsTooShortOrWrappingTooFarAreRefusedBeforeDrawing)
@@ -292,16 +379,6 @@ TEST_F(CotterPinTest, FaultsKeepWhatWasDrawn)
                 flush.shavedArea() * 2 * pi * (flush.ringR() + flush.shavedCentroid()), 1e-6 * 100);
     clearDrawing();
 
-    // D ≤ 2·dw: the eye's torus would have no hole; the first call refuses.
-    errors.clear();
-    Pin thick = kPin;
-    thick.D = 2 * thick.dw();
-    typePin(thick);
-    press("Panel86", "BitBtn78");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], QStringLiteral("Неверные данные: радиус тора."));
-    EXPECT_EQ(count(), 0);
-
     // L3 = 0 is no refusal: the straight legs are asked for with no height
     // once the eye and the stretches stand, in either variant.
     for (const char* part : {"RadioButton23", "RadioButton22"}) {
@@ -328,3 +405,4 @@ TEST_F(CotterPinTest, FaultsKeepWhatWasDrawn)
     EXPECT_EQ(errors[0], notAFloat(""));
     EXPECT_EQ(count(), 0);
 }
+

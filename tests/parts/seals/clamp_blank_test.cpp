@@ -154,17 +154,19 @@ TEST_F(ClampBlank, TypeOneDevelopsTheTabAndTheSquareEnd)
     EXPECT_DOUBLE_EQ(fields().Dim13, phi);
 }
 
-// A tab shallower than its bend is developed as "3D" draws it, with no leg:
-// its end line falls on the bend line, not beyond it. The edit keeps what
-// was typed.
-TEST_F(ClampBlank, TypeOneTabShallowerThanItsBendHasNoLeg)
+// A tab shallower than its bend (h 1 below r 2) is developed with h as
+// typed: its leg h − r is negative, so the tab's end line stands 1 to the
+// right of the tab's bend line at t2, towards the foot. Only "3D" raises h
+// to r; the edit keeps what was typed.
+TEST_F(ClampBlank, TypeOneTabShallowerThanItsBendTakesHAsTyped)
 {
     type("Panel134", {{"Edit559", num(35)}, {"Edit561", num(1)}});
     drawBlank("RadioButton56", kRow47, dec("0.4"));
     ASSERT_EQ(count(), 12);
     const double t2 = -31.5 - (2 + 0.4 * 1.5) * pi / 2;
-    EXPECT_NEAR(span(item(2)).x0, t2, 1e-9);
+    EXPECT_NEAR(span(item(2)).x0, t2 + 1, 1e-9);
     EXPECT_NEAR(span(item(4)).x0, t2, 1e-9);
+    EXPECT_NEAR(span(item(0)).x0, t2 + 1, 1e-9);
     EXPECT_EQ(text("Panel134", "Edit561"), num(1));
 }
 
