@@ -10,51 +10,6 @@
 
 using MetricThread = DesignTest;
 
-namespace {
-
-const double t30 = std::tan(pi / 6);
-
-// One pitch of the profile above the root line, as the panel draws it.
-std::vector<Pt> profile(double D, double P)
-{
-    const double R = D / 2, H = 0.866025404 * P;
-    return {{0, R - 7 * H / 8},          {0, R - 5 * H / 8}, {P / 8, R - 7 * H / 8 + 1e-6},
-            {P / 8 + t30 * 7 * H / 8, R}, {P / 4 + t30 * 7 * H / 8, R}, {P, R - 5 * H / 8},
-            {P, R - 7 * H / 8},          {0, R - 7 * H / 8}};
-}
-
-// The part of a closed polygon on or above the line y = c.
-std::vector<Pt> above(const std::vector<Pt>& p, double c)
-{
-    std::vector<Pt> r;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const Pt a = p[i], b = p[i + 1];
-        if (a.y >= c)
-            r.push_back(a);
-        if ((a.y < c) != (b.y < c)) {
-            const double s = (c - a.y) / (b.y - a.y);
-            r.push_back({a.x + s * (b.x - a.x), c});
-        }
-    }
-    r.push_back(r.front());
-    return r;
-}
-
-// A screw sweep of a section through the axis holds, per lead, what the
-// section sweeps in one revolution: 2π times its first moment about the axis.
-double boltVolume(double D, double P, double L)
-{
-    return L / P * revolvedVolume(profile(D, P));
-}
-
-double nutVolume(double D, double P, double L)
-{
-    const double R = D / 2, bore = R - 3 * 0.866025404 * P / 4;
-    return pi * (R * R - bore * bore) * L - L / P * revolvedVolume(above(profile(D, P), bore));
-}
-
-} // namespace
-
 TEST_F(MetricThread, PanelAsLaidOut)
 {
     QWidget* p = panel("Panel48");

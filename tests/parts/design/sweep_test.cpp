@@ -71,32 +71,6 @@ double sleeveVolume(double D, double d, double c, double b, double eChamfer)
            skinVolume(d / 2, Y1, Y1 + e4, c, b, eChamfer);
 }
 
-// One pitch of the metric profile above its root line, as the panel draws it.
-std::vector<Pt> threadProfile(double D, double P)
-{
-    const double R = D / 2, H = 0.866025404 * P, t30 = std::tan(pi / 6);
-    return {{0, R - 7 * H / 8},          {0, R - 5 * H / 8},           {P / 8, R - 7 * H / 8 + 1e-6},
-            {P / 8 + t30 * 7 * H / 8, R}, {P / 4 + t30 * 7 * H / 8, R}, {P, R - 5 * H / 8},
-            {P, R - 7 * H / 8},          {0, R - 7 * H / 8}};
-}
-
-// The part of a closed polygon at or above the line y = c.
-std::vector<Pt> above(const std::vector<Pt>& p, double c)
-{
-    std::vector<Pt> r;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const Pt a = p[i], b = p[i + 1];
-        if (a.y >= c)
-            r.push_back(a);
-        if ((a.y < c) != (b.y < c)) {
-            const double s = (c - a.y) / (b.y - a.y);
-            r.push_back({a.x + s * (b.x - a.x), c});
-        }
-    }
-    r.push_back(r.front());
-    return r;
-}
-
 } // namespace
 
 class DesignSweep : public DesignTest {
@@ -156,10 +130,8 @@ TEST_F(DesignSweep, MetricThreadsFromM1ToM600)
         check("Panel48", c.nut ? "RadioButton6" : "RadioButton5");
         type("Panel48", {{"Edit67", num(c.D)}, {"Edit68", num(c.P)}, {"Edit69", num(c.L)}});
         const double v = pressedVolume("Panel48", "BitBtn39", c.nut ? 5 : 1);
-        const double R = c.D / 2, bore = R - 3 * 0.866025404 * c.P / 4;
-        const double expected =
-            c.nut ? pi * (R * R - bore * bore) * c.L - c.L / c.P * revolvedVolume(above(threadProfile(c.D, c.P), bore))
-                  : c.L / c.P * revolvedVolume(threadProfile(c.D, c.P));
+        const double R = c.D / 2;
+        const double expected = c.nut ? nutVolume(c.D, c.P, c.L) : boltVolume(c.D, c.P, c.L);
         EXPECT_NEAR(v, expected, 1e-4 * expected);
         if (count() == 1)
             expectBox(item(0), 0, -R, -R, c.L, R, R, 1e-5 * c.D);
