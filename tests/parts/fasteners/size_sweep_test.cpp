@@ -161,10 +161,10 @@ TEST_F(FastenerSizes, SwingBolts)
             {"a shank ending at the ball's surface", {30, 16, 2, 12, 14, 15}},
             {"an eye so thin that the hole's chamfers meet", {30, 1.2, 2, 12, 14, 60}},
             {"a shank as wide as the ball", {30, 16, 2, 30, 14, 60}, {}, 0, "Floating point division by zero.", 1},
-            // The cutter's groove as wide as the cutter runs back over its
-            // own ends: its outline is refused, the bolt left uncut.
-            {"an eye as thick as its ball", {30, 30, 2, 12, 14, 60}, {}, 0,
-             "Неверные данные: контур накладывается сам на себя.", 2}}});
+            // The cutter's groove as wide as the cutter leaves it no more
+            // than fins of no width, which the outline drops: the ball stays
+            // whole.
+            {"an eye as thick as its ball", {30, 30, 2, 12, 14, 60}}}});
 }
 
 // Screw heads: GOST 11738 socket heads M3, M12, M36; GOST 1491 cylinder
