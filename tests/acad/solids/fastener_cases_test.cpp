@@ -1,6 +1,7 @@
 // Cases the fastener parts lean on: bulges on segments of zero length, cuts
 // along coincident cylinders, unions of coaxial solids across a shared face,
-// and a ball trimmed to a dome on a neck of its axis.
+// a ball trimmed to a dome on a neck of its axis, a union whose volumes the
+// kernel integrates roughly, and pieces a hair apart face to face.
 #include "acad/drawing_fixture.h"
 
 #include <BRepCheck_Analyzer.hxx>
