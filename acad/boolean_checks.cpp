@@ -4,6 +4,7 @@
 #include "acad/boolean.h"
 
 #include "acad/errors.h"
+#include "acad/point_inside.h"
 #include "acad/fpu.h"
 #include "acad/press.h"
 #include "acad/workers.h"
@@ -420,11 +421,10 @@ namespace {
 
 // Whether the points on a 3 by 3 grid over the face lie inside the solid or
 // on its surface.
-bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
+bool holdsFace(PointInside& inside, const TopoDS_Face& face)
 {
     return !anyGridPoint(face, [](const gp_Pnt&) { return false; }, [&](const gp_Pnt& point, const gp_Pnt2d&) {
-        inside.Perform(point, 10 * Precision::Confusion());
-        return inside.State() == TopAbs_OUT;
+        return inside.state(point, 10 * Precision::Confusion()) == TopAbs_OUT;
     });
 }
 
@@ -454,7 +454,7 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
         const Geom_Surface* surface = BRep_Tool::Surface(m.face, m.place).get();
         bySurface[surface].push_back(std::move(m));
     }
-    std::unique_ptr<BRepClass3d_SolidClassifier> inUnion;
+    std::unique_ptr<PointInside> inUnion;
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
             const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -478,9 +478,8 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
                                                if (onMade(uv))
                                                    return false;
                                                if (!inUnion)
-                                                   inUnion = std::make_unique<BRepClass3d_SolidClassifier>(shape);
-                                               inUnion->Perform(point, 10 * Precision::Confusion());
-                                               return inUnion->State() == TopAbs_OUT;
+                                                   inUnion = std::make_unique<PointInside>(shape);
+                                               return inUnion->state(point, 10 * Precision::Confusion()) == TopAbs_OUT;
                                            });
             if (lost)
                 return false;
@@ -490,7 +489,7 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
 
 bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece*>& pieces, const std::set<int>& labels)
 {
-    BRepClass3d_SolidClassifier inside(shape);
+    PointInside inside(shape);
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
             const int* l = p->labels.find(e.Current());
