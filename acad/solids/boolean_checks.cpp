@@ -7,6 +7,7 @@
 #include "acad/base/deferred.h"
 #include "acad/solids/workers.h"
 #include "acad/base/fpu.h"
+#include "acad/solids/point_inside.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -442,11 +443,10 @@ namespace {
 
 // Whether the points on a 3 by 3 grid over the face lie inside the solid or
 // on its surface.
-bool holdsFace(BRepClass3d_SolidClassifier& inside, const TopoDS_Face& face)
+bool holdsFace(PointInside& inside, const TopoDS_Face& face)
 {
     return !anyGridPoint(face, [](const gp_Pnt&) { return false; }, [&](const gp_Pnt& point, const gp_Pnt2d&) {
-        inside.Perform(point, 10 * Precision::Confusion());
-        return inside.State() == TopAbs_OUT;
+        return inside.state(point, 10 * Precision::Confusion()) == TopAbs_OUT;
     });
 }
 
@@ -476,7 +476,7 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
         const Geom_Surface* surface = BRep_Tool::Surface(m.face, m.place).get();
         bySurface[surface].push_back(std::move(m));
     }
-    std::unique_ptr<BRepClass3d_SolidClassifier> inUnion;
+    std::unique_ptr<PointInside> inUnion;
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
             const TopoDS_Face& face = TopoDS::Face(e.Current());
@@ -500,9 +500,8 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
                                                if (onMade(uv))
                                                    return false;
                                                if (!inUnion)
-                                                   inUnion = std::make_unique<BRepClass3d_SolidClassifier>(shape);
-                                               inUnion->Perform(point, 10 * Precision::Confusion());
-                                               return inUnion->State() == TopAbs_OUT;
+                                                   inUnion = std::make_unique<PointInside>(shape);
+                                               return inUnion->state(point, 10 * Precision::Confusion()) == TopAbs_OUT;
                                            });
             if (lost)
                 return false;
@@ -512,7 +511,7 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
 
 bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece*>& pieces, const std::set<int>& labels)
 {
-    BRepClass3d_SolidClassifier inside(shape);
+    PointInside inside(shape);
     for (const SolidPiece* p : pieces)
         for (TopExp_Explorer e(p->shape, TopAbs_FACE); e.More(); e.Next()) {
             const int* l = p->labels.find(e.Current());

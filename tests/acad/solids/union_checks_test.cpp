@@ -4,9 +4,11 @@
 // rightly leaves no face of), and pieces that share their surfaces with
 // another piece but stand elsewhere.
 #include "acad/solids/boolean.h"
+#include "acad/solids/point_inside.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -94,4 +96,37 @@ TEST(UnionChecks, CopiesSharingSurfacesAreToldApartByTheirPlaces)
     EXPECT_TRUE(holds(fused({p.plate, p.rod, rod2}), {piece(p.plate), piece(p.rod), piece(rod2)}));
     // The moved copy left out: its faces share the first rod's surfaces.
     EXPECT_FALSE(holds(fused({p.plate, p.rod}), {piece(p.plate), piece(p.rod), piece(rod2)}));
+}
+
+// The guard's quick classification of points against a large union agrees
+// with the kernel's own classifier everywhere: inside, outside, on faces,
+// on edges (where rays from the point graze edges), in a hole through the
+// body, between two solids of one result.
+TEST(UnionChecks, PointsAreClassifiedAsTheKernelClassifiesThem)
+{
+    const Parts p;
+    const TopoDS_Shape body = BRepAlgoAPI_Cut(fused({p.plate, p.rod, p.ball}),
+                                              BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(25, 25, -5), gp_Dir(0, 0, 1)), 6, 20).Shape())
+                                  .Shape();
+    const TopoDS_Shape apart = BRepPrimAPI_MakeBox(gp_Pnt(70, -10, 0), 20, 20, 10).Shape();
+    for (const TopoDS_Shape& shape : {body, fused({body, apart})}) {
+        acad::geom::PointInside quick(shape);
+        BRepClass3d_SolidClassifier kernel(shape);
+        int in = 0, on = 0, out = 0;
+        // A grid whose lines run along the plate's faces and edges, the
+        // rod's axis and the hole's rim.
+        for (double x : {-60.0, -50.0, -8.0, 0.0, 8.0, 19.0, 25.0, 31.0, 50.0, 75.0, 90.0})
+            for (double y : {-60.0, -50.0, -10.0, 0.0, 10.0, 25.0, 50.0})
+                for (double z : {-30.0, -10.0, 0.0, 5.0, 10.0, 35.0, 50.0, 65.0}) {
+                    const gp_Pnt point(x, y, z);
+                    kernel.Perform(point, 1e-6);
+                    const TopAbs_State expected = kernel.State();
+                    EXPECT_EQ(quick.state(point, 1e-6), expected) << x << ' ' << y << ' ' << z;
+                    (expected == TopAbs_IN ? in : expected == TopAbs_ON ? on : out)++;
+                }
+        // The grid reaches every kind of place.
+        EXPECT_GT(in, 20);
+        EXPECT_GT(on, 20);
+        EXPECT_GT(out, 20);
+    }
 }
