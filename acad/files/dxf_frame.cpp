@@ -1,3 +1,4 @@
+// The DXF file's frame: header, tables, blocks and objects, each with its owner.
 #include "acad/files/dxf_frame.h"
 
 #include <dl_dxf.h>

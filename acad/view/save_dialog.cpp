@@ -1,3 +1,4 @@
+// The save dialogs that list files by name alone, never reading them.
 #include "acad/view/save_dialog.h"
 
 #include <QDir>
