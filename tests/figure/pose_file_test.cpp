@@ -2,7 +2,7 @@
 // failures that leave the saved pose and the edits as they were.
 #include "figure_fixture.h"
 #include "support/full_disk.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "acad/view/drawing_window.h"
 #include "support.h"
 #include "support/full_disk.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
