@@ -1,38 +1,37 @@
-// The count of a press's Boolean jobs, planned and done.
+// The work of a press, planned and done.
 #include "acad/base/progress.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace acad::progress {
 
 namespace {
-std::atomic<int> planned{0};
-std::atomic<int> finished{0};
+std::mutex m;
+Count total;
 } // namespace
 
 void reset()
 {
-    planned = 0;
-    finished = 0;
+    std::lock_guard lock(m);
+    total = {};
 }
 
-void plan(int jobs)
+void plan(double work)
 {
-    planned += jobs;
+    std::lock_guard lock(m);
+    total.planned += work;
 }
 
-void done(int jobs)
+void done(double work)
 {
-    finished += jobs;
+    std::lock_guard lock(m);
+    total.done += work;
 }
 
 Count count()
 {
-    // Done is read first: a job is planned before it can be done, so the
-    // count never shows more done than planned.
-    Count c;
-    c.done = finished;
-    c.planned = planned;
+    std::lock_guard lock(m);
+    Count c = total;
     if (c.done > c.planned)
         c.done = c.planned;
     return c;

@@ -1,19 +1,22 @@
 #pragma once
-// How far the Boolean work of a press has come: the jobs planned and the
-// jobs done since the count was last reset. Any thread may count; the window
-// that shows the progress reads the count. The plan grows as the work
-// proceeds (a tree of fuses plans its next level when the last is done), so
-// the count tells how much is done of what is known so far.
+// How far the work of a press has come, in what the work costs: each job on
+// solid pieces counts with the processor time it is expected to take (from
+// its kind and the faces it is given, acad/jobs.h), planned as soon as the
+// plan holds it, well before the job can start; a part of the work whose
+// plan is made later is planned at first by an estimate, given back when
+// the plan is made. Any thread may count; the window that shows the
+// progress reads the count.
 namespace acad::progress {
 
 struct Count {
-    int done = 0;
-    int planned = 0;
+    double done = 0;
+    double planned = 0;
 };
 
 void reset();
-void plan(int jobs = 1);
-void done(int jobs = 1);
+// Work planned (an estimate given back: negative).
+void plan(double work);
+void done(double work);
 Count count();
 
 } // namespace acad::progress

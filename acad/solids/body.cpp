@@ -28,6 +28,20 @@ SolidBody::SolidBody(const TopoDS_Shape& shape, std::shared_ptr<const SweepRecor
     operations_.push_back(0);
 }
 
+int SolidBody::facesToCome() const
+{
+    build();
+    int faces = 0;
+    for (const SolidPiece& p : pieces_)
+        if (!p.shape.IsNull())
+            faces += geom::faceCount(p.shape);
+    for (const Step& step : steps_)
+        if (step.kind == Step::Kind::Unite)
+            for (const SolidBody& other : step.others)
+                faces += other.facesToCome();
+    return faces;
+}
+
 void SolidBody::build() const
 {
     for (SolidPiece& p : pieces_)

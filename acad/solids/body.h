@@ -88,6 +88,9 @@ public:
     bool pending() const { return pieces_.size() > 1 || !steps_.empty(); }
     // Pieces waiting to be fused (1 when none).
     std::size_t pieceCount() const { return pieces_.size(); }
+    // About how many faces the body will have once made: those of its
+    // pieces and of the bodies it unites (for estimates of the work).
+    int facesToCome() const;
     // The pieces as they stand, fused or not (for showing them quickly);
     // cuts and common parts still waiting are not shown.
     TopoDS_Shape piecesCompound() const;

@@ -170,7 +170,10 @@ private:
         for (std::size_t slot = 0; slot < g.pieces.size(); ++slot)
             if (here[slot])
                 moved(slot);
-        geom::FuseAhead ahead(g.pieces, here);
+        int facesToCome = 0;
+        for (const Late& l : late)
+            facesToCome += body_.steps_[l.step].others[l.other].facesToCome();
+        geom::FuseAhead ahead(g.pieces, here, facesToCome);
         std::vector<std::exception_ptr> failures(late.size());
         std::vector<std::future<void>> making;
         for (std::size_t j = 0; j < late.size(); ++j)

@@ -192,7 +192,8 @@ SolidPiece joinedAcrossHairGaps(const SolidPiece& united);
 // pieces still being made join it once they are here.
 class FuseAhead {
 public:
-    FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here);
+    // `facesToCome`: about how many faces the missing pieces will bring.
+    FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here, int facesToCome = 0);
     ~FuseAhead();
     // Whether any runs were set going.
     bool started() const;

@@ -63,9 +63,13 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
         std::vector<std::future<SolidPiece>> fused;
         for (std::size_t i = 0; i + 1 < sets.size(); ++i)
             fused.push_back(fuseElsewhere(sets[i], last));
-        progress::plan();
+        int faces = 0;
+        for (const SolidPiece* p : sets.back())
+            faces += faceCount(p->shape);
+        const double cost = costOf(Job::Kind::FuseSet, faces);
+        progress::plan(cost);
         SolidPiece lastSet = fuseSet(sets.back(), last);
-        progress::done();
+        progress::done(cost);
         std::vector<SolidPiece> next;
         for (std::future<SolidPiece>& f : fused)
             next.push_back(f.get());
@@ -140,6 +144,9 @@ struct Group {
     std::shared_future<SolidPiece> piece;
     std::vector<int> members;
     int faces = 0;
+    // What its job is expected to cost, counted in the press's progress
+    // from its planning on.
+    double cost = 0;
     bool checked = false;
     // The results merged into it, the first one's colours standing.
     std::vector<std::shared_ptr<const Group>> parts;
@@ -154,12 +161,22 @@ struct Given {
     std::vector<std::vector<int>> revolve;
 };
 
+// The job's cost as planned in the press's progress (none: counted when
+// it is handed over).
+void planned(Job& job, double cost)
+{
+    job.cost = cost;
+    job.planned = cost > 0;
+}
+
 // Runs of slender pieces united one at a time after `first`.
-SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, const Given& given, bool check)
+SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, const Given& given, bool check,
+                   double cost = 0)
 {
     Job job;
     job.kind = Job::Kind::FuseChain;
     job.check = check;
+    planned(job, cost);
     if (first) {
         job.pieces.push_back(*first);
         job.revolve.emplace_back();
@@ -172,12 +189,13 @@ SolidPiece chained(const SolidPiece* first, const std::vector<int>& members, con
 }
 
 // Results merged by a worker, the first one's colours standing.
-SolidPiece merge(std::vector<SolidPiece> parts, bool check, bool threads = false)
+SolidPiece merge(std::vector<SolidPiece> parts, bool check, bool threads = false, double cost = 0)
 {
     Job job;
     job.kind = Job::Kind::Merge;
     job.check = check;
     job.threads = threads;
+    planned(job, cost);
     job.pieces = std::move(parts);
     return elsewhere(std::move(job)).get();
 }
@@ -202,13 +220,19 @@ SolidPiece mergeInto(const SolidPiece& first, const Group& later, bool check, co
 // The results of the parts merged at once; when the kernel fails that, one
 // after another.
 SolidPiece mergeParts(const std::vector<std::shared_ptr<const Group>>& parts, bool check, const Given& given,
-                      bool threads = false)
+                      bool threads = false, double cost = 0)
 {
     std::vector<SolidPiece> made;
-    for (const auto& p : parts)
-        made.push_back(p->piece.get());
     try {
-        return merge(made, check, threads);
+        for (const auto& p : parts)
+            made.push_back(p->piece.get());
+    } catch (...) {
+        // The merge planned will not be made.
+        progress::done(cost);
+        throw;
+    }
+    try {
+        return merge(made, check, threads, cost);
     } catch (const EOleException&) {
     }
     SolidPiece united = made.front();
@@ -288,19 +312,28 @@ std::vector<GroupPtr> firstGroups(const std::shared_ptr<const Given>& given, con
         auto g = std::make_shared<Group>();
         g->members = std::move(members);
         g->faces = facesOf(g->members, *given);
-        g->piece = started(ahead, [given, members = g->members] { return chained(nullptr, members, *given, false); });
+        g->cost = costOf(Job::Kind::FuseChain, g->faces);
+        progress::plan(g->cost);
+        g->piece = started(ahead, [given, members = g->members, cost = g->cost] {
+            return chained(nullptr, members, *given, false, cost);
+        });
         groups.push_back(std::move(g));
     }
     for (std::vector<int>& members : sets) {
         auto g = std::make_shared<Group>();
         g->members = std::move(members);
         g->faces = facesOf(g->members, *given);
-        g->piece = started(ahead, [given, members = g->members] {
+        if (g->members.size() > 1) {
+            g->cost = costOf(Job::Kind::FuseSet, g->faces);
+            progress::plan(g->cost);
+        }
+        g->piece = started(ahead, [given, members = g->members, cost = g->cost] {
             if (members.size() == 1)
                 return given->pieces[members.front()];
             Job job;
             job.kind = Job::Kind::FuseSet;
             job.check = false;
+            planned(job, cost);
             for (int m : members)
                 job.pieces.push_back(given->pieces[m]);
             return elsewhere(std::move(job)).get();
@@ -377,7 +410,11 @@ std::vector<GroupPtr> mergePlan(std::vector<GroupPtr> groups, const Survey& s, i
         }
         // The last merge of every piece there is checks the finished solid.
         m->checked = checkLast && groups.size() == taken.size();
-        m->piece = started(ahead, [parts = m->parts, check = m->checked, given] { return mergeParts(parts, check, *given); });
+        m->cost = costOf(Job::Kind::Merge, m->faces);
+        progress::plan(m->cost);
+        m->piece = started(ahead, [parts = m->parts, check = m->checked, given, cost = m->cost] {
+            return mergeParts(parts, check, *given, false, cost);
+        });
         std::vector<GroupPtr> next;
         for (int g = 0; g < int(groups.size()); ++g)
             if (std::find(taken.begin(), taken.end(), g) == taken.end())
@@ -423,7 +460,11 @@ std::vector<GroupPtr> mergedAtOnce(std::vector<GroupPtr> groups, const Survey& s
         }
         m->checked = check && components.size() == 1;
         m->parts = parts;
-        m->piece = started(ahead, [parts, check = m->checked, given] { return mergeParts(parts, check, *given, true); });
+        m->cost = costOf(Job::Kind::Merge, m->faces);
+        progress::plan(m->cost);
+        m->piece = started(ahead, [parts, check = m->checked, given, cost = m->cost] {
+            return mergeParts(parts, check, *given, true, cost);
+        });
         result.push_back(std::move(m));
     }
     std::sort(result.begin(), result.end(), [](const GroupPtr& a, const GroupPtr& b) { return a->first() < b->first(); });
@@ -480,9 +521,12 @@ struct FuseAhead::Started {
     std::shared_ptr<const Given> given;
     std::vector<GroupPtr> groups;
     std::vector<bool> here;
+    // The merges with the missing pieces, planned in the press's progress
+    // by an estimate until their plan is made.
+    double reserve = 0;
 };
 
-FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here)
+FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bool>& here, int facesToCome)
     : started_(std::make_unique<Started>())
 {
     if (std::count(here.begin(), here.end(), true) < 2)
@@ -496,6 +540,14 @@ FuseAhead::FuseAhead(const std::vector<SolidPiece>& pieces, const std::vector<bo
         mergePlan(firstGroups(started_->given, s, here, true), s, n, started_->given, true, false, kMergeAlone), s, n,
         started_->given, true, false);
     started_->here = here;
+    // The results merged with the missing pieces, about twice over all the
+    // faces.
+    int faces = facesToCome;
+    for (int i = 0; i < n; ++i)
+        if (here[i])
+            faces += faceCount(pieces[i].shape);
+    started_->reserve = 2 * costOf(Job::Kind::Merge, faces);
+    progress::plan(started_->reserve);
 }
 
 FuseAhead::~FuseAhead() = default;
@@ -532,7 +584,11 @@ SolidPiece FuseAhead::finish(std::vector<SolidPiece> pieces)
         groups.push_back(std::move(g));
     }
     std::sort(groups.begin(), groups.end(), [](const GroupPtr& a, const GroupPtr& b) { return a->first() < b->first(); });
-    return together(mergedAtOnce(mergePlan(std::move(groups), s, n, given, false, true, kMergeAlone), s, n, given));
+    const std::vector<GroupPtr> merged =
+        mergedAtOnce(mergePlan(std::move(groups), s, n, given, false, true, kMergeAlone), s, n, given);
+    // The merges are planned: the estimate goes back.
+    progress::plan(-std::exchange(started_->reserve, 0.0));
+    return together(merged);
 }
 
 } // namespace acad::geom

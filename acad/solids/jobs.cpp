@@ -11,6 +11,7 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -84,6 +85,28 @@ JobResult perform(Job& job)
         r.message = "unknown failure";
     }
     return r;
+}
+
+double costOf(Job::Kind kind, int faces)
+{
+    double perFace = 0;
+    switch (kind) {
+    case Job::Kind::FuseChain: perFace = 80; break;
+    case Job::Kind::FuseSet: perFace = 60; break;
+    case Job::Kind::Merge: perFace = 12; break;
+    case Job::Kind::Cut:
+    case Job::Kind::Common: perFace = 3.5; break;
+    }
+    return perFace * std::max(faces, 1);
+}
+
+double costOf(const Job& job)
+{
+    int faces = 0;
+    for (const SolidPiece& p : job.pieces)
+        if (!p.shape.IsNull())
+            faces += faceCount(p.shape);
+    return costOf(job.kind, faces);
 }
 
 std::future<SolidPiece> elsewhere(Job job)

@@ -24,7 +24,19 @@ struct Job {
     // For some pieces, the faces (by their place in the piece's map of
     // faces, from 1) given by revolution before the work.
     std::vector<std::vector<int>> revolve;
+    // What the job is expected to cost (0: worked out when it is handed
+    // over), and whether the press's progress counts it already; neither
+    // goes to the worker.
+    double cost = 0;
+    bool planned = false;
 };
+
+// What a job is expected to cost, in milliseconds of a processor, from its
+// kind and the faces of the pieces it is given. Measured on the worker
+// figure's presses: a run of slender capsules united one at a time costs
+// the most for its faces, a merge of large results the least.
+double costOf(Job::Kind kind, int faces);
+double costOf(const Job& job);
 
 // The piece made, or the failure as the job's own code threw it.
 struct JobResult {

@@ -212,10 +212,13 @@ public:
 
     std::future<JobResult> submit(Job job, bool later)
     {
-        progress::plan();
+        if (job.cost <= 0)
+            job.cost = costOf(job);
+        if (!job.planned)
+            progress::plan(job.cost);
         std::unique_lock lock(m_);
         start();
-        Waiting w{encode(job), {}, generation_};
+        Waiting w{encode(job), {}, generation_, job.cost};
         std::future<JobResult> f = w.promise.get_future();
         (later ? later_ : queue_).push_back(std::move(w));
         lock.unlock();
@@ -267,6 +270,7 @@ private:
         std::string job;
         std::promise<JobResult> promise;
         uint64_t generation;
+        double cost;
     };
 
     Pool() : count_(std::min(kMostWorkers, processorsOurs())) {}
@@ -315,7 +319,7 @@ private:
             ++busy_;
             lock.unlock();
             w.promise.set_value(processes ? inProcess(slot, w) : here(w.job));
-            progress::done();
+            progress::done(w.cost);
             lock.lock();
             --busy_;
             if (busy_ == 0)
