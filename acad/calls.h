@@ -1,10 +1,12 @@
 #pragma once
-// What every call of the automation interface checks first: the document
+// What every call of the automation interface does first: lets the window
+// breathe during a long procedure, and checks the document
 // still open, points and numbers finite, a vertex list whole; and an
 // entity's own class behind its reference.
 #include "acad/base/errors.h"
 #include "acad/base/fpu.h"
 #include "acad/model.h"
+#include "acad/press.h"
 #include "acad/types.h"
 
 #include <gp_Pnt.hxx>
@@ -19,6 +21,14 @@ namespace acad::calls {
 {
     throw EOleException(text, code);
 }
+
+// Every call: the faults of the procedure so far checked, the call's own
+// arithmetic (the kernel's) unwatched; a press's procedure lets the window
+// turn its event loop between its calls now and then.
+struct Call {
+    fpu::CallGuard guard;
+    Call() { press::keepAlive(); }
+};
 
 // A document that has been closed answers no more calls.
 constexpr uint32_t kErrDisconnected = 0x80010108u;

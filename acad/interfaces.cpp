@@ -42,14 +42,14 @@ Entity& IAcadEntity::live() const
 
 void IAcadEntity::Delete()
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     e.document()->erase(e);
 }
 
 void IAcadEntity::Move(const AcadPoint& from, const AcadPoint& to)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     gp_Trsf t;
     t.SetTranslation(pnt(from), pnt(to));
@@ -59,7 +59,7 @@ void IAcadEntity::Move(const AcadPoint& from, const AcadPoint& to)
 
 void IAcadEntity::Rotate3D(const AcadPoint& point1, const AcadPoint& point2, double angle)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     const gp_Pnt a = pnt(point1), b = pnt(point2);
     num(angle);
@@ -73,7 +73,7 @@ void IAcadEntity::Rotate3D(const AcadPoint& point1, const AcadPoint& point2, dou
 
 void IAcadEntity::ScaleEntity(const AcadPoint& base, double factor)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     const gp_Pnt p = pnt(base);
     if (!(num(factor) > 0))
@@ -86,13 +86,13 @@ void IAcadEntity::ScaleEntity(const AcadPoint& base, double factor)
 
 int IAcadEntity::get_color() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return live().colour.index;
 }
 
 void IAcadEntity::put_color(int index)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     if (index < 0 || index > 256)
         refuse("Неверные данные: номер цвета");
@@ -104,13 +104,13 @@ void IAcadEntity::put_color(int index)
 
 int IAcadEntity::get_Lineweight() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return live().lineweight;
 }
 
 void IAcadEntity::put_Lineweight(int lineweight)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     static const int allowed[] = {-3, -2, -1, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40,
                                   50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
@@ -122,13 +122,13 @@ void IAcadEntity::put_Lineweight(int lineweight)
 
 AcadAcCmColor IAcadEntity::get_TrueColor() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return AcadAcCmColor(live().colour);
 }
 
 void IAcadEntity::put_TrueColor(const AcadAcCmColor& colour)
 {
-    fpu::CallGuard guard;
+    const Call call;
     Entity& e = live();
     e.colour = colour.colour();
     if (e.type() == EntityType::Solid)
@@ -138,7 +138,7 @@ void IAcadEntity::put_TrueColor(const AcadAcCmColor& colour)
 
 void IAcadEntity::GetBoundingBox(AcadPoint& minPoint, AcadPoint& maxPoint) const
 {
-    fpu::CallGuard guard;
+    const Call call;
     const Bnd_Box box = live().boundingBox();
     if (box.IsVoid())
         refuse("Неверные данные: пустой объект");
@@ -164,7 +164,7 @@ bool IAcadMText::supports() const { return e_ && e_->type() == EntityType::MText
 
 void IAcadPolyline::SetBulge(int index, double bulge)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto& p = impl<PolylineEntity>(live());
     num(bulge);
     if (index < 0 || index >= static_cast<int>(p.points.size()))
@@ -175,13 +175,13 @@ void IAcadPolyline::SetBulge(int index, double bulge)
 
 double IAcadRegion::Area() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return impl<RegionEntity>(live()).area();
 }
 
 void IAcad3DSolid::Boolean(int operation, const IAcad3DSolid& other)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto& self = impl<SolidEntity>(live());
     if (!other.supports())
         refuse("Неверные данные: второе тело");
@@ -206,7 +206,7 @@ void IAcad3DSolid::Boolean(int operation, const IAcad3DSolid& other)
 
 IAcadRegion IAcad3DSolid::SectionSolid(const AcadPoint& point1, const AcadPoint& point2, const AcadPoint& point3)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto& self = impl<SolidEntity>(live());
     const gp_Pnt a = pnt(point1), b = pnt(point2), c = pnt(point3);
     const gp_Vec n = gp_Vec(a, b).Crossed(gp_Vec(a, c));
@@ -224,13 +224,13 @@ IAcadRegion IAcad3DSolid::SectionSolid(const AcadPoint& point1, const AcadPoint&
 
 double IAcad3DSolid::Volume() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return impl<SolidEntity>(live()).body.volume();
 }
 
 void IAcadMText::Set(const QString& property, const OleVariant& value)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto& t = impl<MTextEntity>(live());
     auto number = [&]() -> double {
         if (const double* d = std::get_if<double>(&value))
@@ -268,20 +268,20 @@ void IAcadMText::Set(const QString& property, const OleVariant& value)
 
 IAcadModelSpace IAcadDocument::ModelSpace() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     open(d_);
     return IAcadModelSpace(d_);
 }
 
 void IAcadDocument::SaveAs(const QString& path) const
 {
-    fpu::CallGuard guard;
+    const Call call;
     open(d_).saveAs(path);
 }
 
 IAcadApplication IAcadDocument::Application() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (!d_)
         refuse("Объект не задан");
     // The application that holds the document.
@@ -297,7 +297,7 @@ IAcadApplication IAcadDocument::Application() const
 
 IAcadDocument IAcadApplication::ActiveDocument() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (!a_)
         refuse("Объект не задан");
     std::shared_ptr<Document> active = a_->activeDocument();
@@ -308,7 +308,7 @@ IAcadDocument IAcadApplication::ActiveDocument() const
 
 void IAcadApplication::Set(const QString& property, const OleVariant& value)
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (!a_)
         refuse("Объект не задан");
     if (property.compare(QLatin1String("Visible"), Qt::CaseInsensitive) != 0)
@@ -325,13 +325,13 @@ void IAcadApplication::Set(const QString& property, const OleVariant& value)
 
 bool IAcadApplication::Visible() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return a_ && a_->visible();
 }
 
 IAcadApplication GetActiveOleObject(const QString& programId)
 {
-    fpu::CallGuard guard;
+    const Call call;
     return IAcadApplication(server::activeObject(programId));
 }
 
@@ -344,7 +344,7 @@ void TAcadDocument::ConnectTo(const IAcadDocument& document)
 
 void TAcadDocument::Connect()
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (IsBound())
         return;
     doc_ = IAcadDocument(server::runningOrNewDocument());
@@ -357,7 +357,7 @@ void TAcadDocument::Disconnect()
 
 IAcadDocument TAcadDocument::bound()
 {
-    fpu::CallGuard guard;
+    const Call call;
     // The drawing was closed in its window: the next call goes to the
     // program's active drawing, a new one when none is open.
     if (IsBound() && doc_.document()->closed())

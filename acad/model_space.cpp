@@ -28,7 +28,7 @@ T IAcadModelSpace::added(std::shared_ptr<E> entity)
 
 IAcadPolyline IAcadModelSpace::AddPolyline(const VertexList& vertices)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto p = std::make_shared<PolylineEntity>();
     p->points = points(vertices, 2);
     p->bulges.assign(p->points.size(), 0.0);
@@ -37,7 +37,7 @@ IAcadPolyline IAcadModelSpace::AddPolyline(const VertexList& vertices)
 
 IAcad3DPolyline IAcadModelSpace::Add3DPoly(const VertexList& vertices)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto p = std::make_shared<Polyline3DEntity>();
     p->points = points(vertices, 2);
     return added<IAcad3DPolyline>(p);
@@ -45,7 +45,7 @@ IAcad3DPolyline IAcadModelSpace::Add3DPoly(const VertexList& vertices)
 
 std::vector<IAcadRegion> IAcadModelSpace::AddRegion(const std::vector<IAcadEntity>& curves)
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (curves.empty())
         refuse("Неверные данные: пустой список");
     std::vector<TopoDS_Shape> faces;
@@ -76,13 +76,13 @@ std::vector<IAcadRegion> IAcadModelSpace::AddRegion(const std::vector<IAcadEntit
 
 int IAcadModelSpace::Count() const
 {
-    fpu::CallGuard guard;
+    const Call call;
     return doc().count();
 }
 
 IAcadEntity IAcadModelSpace::Item(int index) const
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (index < 0 || index >= doc().count())
         refuse("Неверный индекс", kErrBadIndex);
     return IAcadEntity(doc().item(index));
@@ -110,7 +110,7 @@ std::shared_ptr<SolidEntity> solidOf(const TopoDS_Shape& shape)
 
 IAcad3DSolid IAcadModelSpace::AddExtrudedSolid(const IAcadRegion& region, double height, double taperAngle)
 {
-    fpu::CallGuard guard;
+    const Call call;
     const RegionEntity& r = liveRegion(region);
     geom::Extruded e = geom::extrude(r.faces, num(height), num(taperAngle));
     return added<IAcad3DSolid>(std::make_shared<SolidEntity>(SolidBody(e.solid, nullptr, std::move(e.prism))));
@@ -118,7 +118,7 @@ IAcad3DSolid IAcadModelSpace::AddExtrudedSolid(const IAcadRegion& region, double
 
 IAcad3DSolid IAcadModelSpace::AddExtrudedSolidAlongPath(const IAcadRegion& region, const IAcadEntity& path)
 {
-    fpu::CallGuard guard;
+    const Call call;
     const RegionEntity& r = liveRegion(region);
     if (!path.entity())
         refuse("Объект не задан");
@@ -147,7 +147,7 @@ IAcad3DSolid IAcadModelSpace::AddExtrudedSolidAlongPath(const IAcadRegion& regio
 IAcad3DSolid IAcadModelSpace::AddRevolvedSolid(const IAcadRegion& region, const AcadPoint& axisPoint,
                                                const AcadPoint& axisDirection, double angle)
 {
-    fpu::CallGuard guard;
+    const Call call;
     const RegionEntity& r = liveRegion(region);
     const gp_Pnt dir = pnt(axisDirection);
     std::shared_ptr<const Revolution> record;
@@ -158,31 +158,31 @@ IAcad3DSolid IAcadModelSpace::AddRevolvedSolid(const IAcadRegion& region, const 
 
 IAcad3DSolid IAcadModelSpace::AddBox(const AcadPoint& centre, double length, double width, double height)
 {
-    fpu::CallGuard guard;
+    const Call call;
     return added<IAcad3DSolid>(solidOf(geom::box(pnt(centre), num(length), num(width), num(height))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddWedge(const AcadPoint& centre, double length, double width, double height)
 {
-    fpu::CallGuard guard;
+    const Call call;
     return added<IAcad3DSolid>(solidOf(geom::wedge(pnt(centre), num(length), num(width), num(height))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddCylinder(const AcadPoint& centre, double radius, double height)
 {
-    fpu::CallGuard guard;
+    const Call call;
     return added<IAcad3DSolid>(solidOf(geom::cylinder(pnt(centre), num(radius), num(height))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddCone(const AcadPoint& centre, double baseRadius, double height)
 {
-    fpu::CallGuard guard;
+    const Call call;
     return added<IAcad3DSolid>(solidOf(geom::cone(pnt(centre), num(baseRadius), num(height))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddSphere(const AcadPoint& centre, double radius)
 {
-    fpu::CallGuard guard;
+    const Call call;
     const TopoDS_Shape ball = geom::sphere(pnt(centre), num(radius));
     return added<IAcad3DSolid>(
         std::make_shared<SolidEntity>(SolidBody(ball, nullptr, nullptr, geom::ballRecord(pnt(centre), radius, ball))));
@@ -190,7 +190,7 @@ IAcad3DSolid IAcadModelSpace::AddSphere(const AcadPoint& centre, double radius)
 
 IAcad3DSolid IAcadModelSpace::AddTorus(const AcadPoint& centre, double torusRadius, double tubeRadius)
 {
-    fpu::CallGuard guard;
+    const Call call;
     std::shared_ptr<const Revolution> record;
     const TopoDS_Shape torus = geom::torus(pnt(centre), num(torusRadius), num(tubeRadius), &record);
     return added<IAcad3DSolid>(std::make_shared<SolidEntity>(SolidBody(torus, nullptr, nullptr, std::move(record))));
@@ -198,7 +198,7 @@ IAcad3DSolid IAcadModelSpace::AddTorus(const AcadPoint& centre, double torusRadi
 
 IAcadLine IAcadModelSpace::AddLine(const AcadPoint& start, const AcadPoint& end)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto l = std::make_shared<LineEntity>();
     l->start = pnt(start);
     l->end = pnt(end);
@@ -207,7 +207,7 @@ IAcadLine IAcadModelSpace::AddLine(const AcadPoint& start, const AcadPoint& end)
 
 IAcadArc IAcadModelSpace::AddArc(const AcadPoint& centre, double radius, double startAngle, double endAngle)
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (!(num(radius) > 0))
         refuse("Неверные данные: радиус");
     auto a = std::make_shared<ArcEntity>(EntityType::Arc);
@@ -220,7 +220,7 @@ IAcadArc IAcadModelSpace::AddArc(const AcadPoint& centre, double radius, double 
 
 IAcadCircle IAcadModelSpace::AddCircle(const AcadPoint& centre, double radius)
 {
-    fpu::CallGuard guard;
+    const Call call;
     if (!(num(radius) > 0))
         refuse("Неверные данные: радиус");
     auto a = std::make_shared<ArcEntity>(EntityType::Circle);
@@ -232,7 +232,7 @@ IAcadCircle IAcadModelSpace::AddCircle(const AcadPoint& centre, double radius)
 
 IAcadMText IAcadModelSpace::AddMText(const AcadPoint& insertion, double width, const QString& text)
 {
-    fpu::CallGuard guard;
+    const Call call;
     auto t = std::make_shared<MTextEntity>();
     t->insertion = pnt(insertion);
     t->width = num(width);

@@ -1,12 +1,15 @@
 // The running press: the numbering of its Boolean operations, the refusal
-// an earlier run found, and what puts the press back.
+// an earlier run found, what puts the press back, and the event loop turned
+// now and then while its procedure runs.
 #include "acad/press.h"
 
 #include "acad/base/fpu.h"
 #include "acad/model.h"
 #include "acad/solids/workers.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace acad::press {
 
@@ -33,6 +36,22 @@ std::map<int, Capture>& participants()
     return p;
 }
 
+// The procedure under way, on its thread, and when the event loop last
+// turned during it.
+struct Procedure {
+    bool running = false;
+    std::thread::id thread;
+    std::chrono::steady_clock::time_point lastTurn;
+    std::function<void()> turn;
+};
+Procedure& procedure()
+{
+    static Procedure p;
+    return p;
+}
+// How long a procedure may hold the event loop between two turns.
+constexpr auto kTurnEvery = std::chrono::milliseconds(40);
+
 } // namespace
 
 bool running()
@@ -54,6 +73,45 @@ uint64_t nextOperation()
 bool deferring()
 {
     return state().running;
+}
+
+bool inProcedure()
+{
+    return procedure().running;
+}
+
+InProcedure::InProcedure()
+{
+    Procedure& p = procedure();
+    p.running = true;
+    p.thread = std::this_thread::get_id();
+    p.lastTurn = std::chrono::steady_clock::now();
+}
+
+InProcedure::~InProcedure()
+{
+    procedure().running = false;
+}
+
+void setTurn(std::function<void()> turn)
+{
+    procedure().turn = std::move(turn);
+}
+
+void keepAlive()
+{
+    Procedure& p = procedure();
+    if (!p.running || !p.turn || std::this_thread::get_id() != p.thread)
+        return;
+    if (std::chrono::steady_clock::now() - p.lastTurn < kTurnEvery)
+        return;
+    // What the event loop's code does to the flags is none of the
+    // procedure's faults.
+    {
+        const fpu::KeepFaults keep;
+        p.turn();
+    }
+    p.lastTurn = std::chrono::steady_clock::now();
 }
 
 int addParticipant(Capture capture)

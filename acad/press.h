@@ -30,6 +30,25 @@ uint64_t nextOperation();
 // be read.
 bool deferring();
 
+// Whether a press's procedure is running now (on the window's thread): the
+// drawings change under it. Set while an `InProcedure` lives.
+bool inProcedure();
+class InProcedure {
+public:
+    InProcedure();
+    ~InProcedure();
+    InProcedure(const InProcedure&) = delete;
+    InProcedure& operator=(const InProcedure&) = delete;
+};
+
+// While a press's procedure runs, the window's event loop is turned between
+// its calls to the drawing layer every so often (paints and timers; the
+// user's input waits for the press's end), so that the window never stands
+// still for long: the window's side installs how (none: never).
+void setTurn(std::function<void()> turn);
+// Called by the drawing layer's calls: turns the event loop when it is time.
+void keepAlive();
+
 // How to put something back as it stood: a participant's capture returns it.
 using Restore = std::function<void()>;
 using Capture = std::function<Restore()>;
