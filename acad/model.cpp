@@ -6,6 +6,8 @@
 #include "acad/base/errors.h"
 #include "acad/base/deferred.h"
 #include "acad/base/fpu.h"
+#include "acad/base/progress.h"
+#include "acad/showing.h"
 
 #include <algorithm>
 #include <exception>
@@ -43,10 +45,22 @@ void finishPendingUnions()
     // safe should a listener open or close one.
     const std::vector<Document*> documents = liveDocuments();
     std::vector<const SolidBody*> waiting;
+    showing::Made made;
     for (const Document* d : documents)
         for (const auto& e : d->entities())
-            if (e->type() == EntityType::Solid && static_cast<const SolidEntity&>(*e).body.pending())
+            if (e->type() == EntityType::Solid && static_cast<const SolidEntity&>(*e).body.pending()) {
                 waiting.push_back(&static_cast<const SolidEntity&>(*e).body);
+                made.push_back(std::static_pointer_cast<const SolidEntity>(e));
+            }
+    // Showing them is the end of the press's work.
+    double showingCost = 0;
+    if (showing::active()) {
+        int faces = 0;
+        for (const SolidBody* body : waiting)
+            faces += body->facesToCome();
+        showingCost = showing::costOf(faces);
+        progress::plan(showingCost);
+    }
     // The bodies side by side; of several failures the earliest stands.
     std::vector<std::exception_ptr> failures(waiting.size());
     std::vector<std::future<void>> making;
@@ -63,6 +77,9 @@ void finishPendingUnions()
     for (std::future<void>& f : making)
         f.wait();
     press::throwEarliest(failures);
+    // The window makes here what it will show of them.
+    showing::prepare(made);
+    progress::done(showingCost);
 }
 
 void Document::detachEntities()

@@ -59,15 +59,16 @@ std::exception_ptr watched(const std::function<void()>& procedure)
 
 void finish()
 {
-    const press::Finishing finishing;
     // The event loop may run meanwhile (a progress dialog, the drawing
     // window): the flags that other libraries' code raises are not the
     // procedure's faults.
     const fpu::KeepFaults keep;
-    if (finisher())
+    if (finisher()) {
         finisher()(&finishPendingUnions);
-    else
+    } else {
+        const press::Finishing finishing;
         finishPendingUnions();
+    }
 }
 
 } // namespace
@@ -90,7 +91,11 @@ QString runPress(const std::function<void()>& procedure, bool* failed)
     }
     press::Run run;
     for (;;) {
-        std::exception_ptr ended = watched(procedure);
+        std::exception_ptr ended;
+        {
+            const press::InProcedure inProcedure;
+            ended = watched(procedure);
+        }
         if (ended) {
             try {
                 std::rethrow_exception(ended);

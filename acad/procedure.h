@@ -18,7 +18,9 @@ QString runProcedure(const std::function<void()>& procedure, bool* failed = null
 // How the waiting operations of a press are carried out: the finisher is
 // handed the work and runs it to its end (or stops it, the work then
 // throwing PressStopped), for example on a thread of its own while the
-// window stays alive. Without one the work is done here.
+// window stays alive, marking the press finishing (acad/press.h) while the
+// work runs; it returns once the press's bodies are on screen
+// (acad/showing.h). Without one the work is done here.
 using Finisher = std::function<void(const std::function<void()>& work)>;
 void setFinisher(Finisher finisher);
 

@@ -11,6 +11,7 @@
 #include "acad/view/native_background.h"
 #include "acad/view/save_dialog.h"
 #include "acad/view/scene.h"
+#include "acad/view/shown.h"
 #include "acad/view/viewport.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -38,19 +39,11 @@ namespace acad::view {
 
 namespace {
 
-// Chordal deviation of the mesh, as a part of an entity's size; entities
-// much smaller than the model are meshed as if they were a twentieth of it.
-constexpr double kRelativeDeflection = 0.002;
-constexpr double kSmallestShare = 0.05;
-
 // While a press's bodies are being made, how often the window looks whether
 // it may bring the scene up to date.
 constexpr int kHeldLookAgainMs = 40;
 
-double diagonal(const Bnd_Box& box)
-{
-    return box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
-}
+
 
 // Whether the box has no height beyond the tolerance its making adds.
 bool isFlatInXY(const Bnd_Box& box)
@@ -63,13 +56,6 @@ bool isFlatInXY(const Bnd_Box& box)
 }
 
 } // namespace
-
-struct DrawingWindow::Shown {
-    EntityState state;
-    Bnd_Box box;
-    Handle(AIS_InteractiveObject) object;
-    int depthLevel = 0;
-};
 
 DrawingWindow::DrawingWindow(std::shared_ptr<Document> document) : document_(std::move(document))
 {
@@ -108,20 +94,20 @@ DrawingWindow::DrawingWindow(std::shared_ptr<Document> document) : document_(std
     bar->addAction(iso);
 
     listener_ = document_->addListener([this] { scheduleRefresh(); });
+    enlist(this, true);
     scheduleRefresh();
 }
 
 DrawingWindow::~DrawingWindow()
 {
+    enlist(this, false);
     document_->removeListener(listener_);
     // The presentations go before the viewer they are shown in.
     guarded("закрытие окна", [&] {
         if (shown_.empty())
             return;
-        const Handle(AIS_InteractiveContext)& context = viewport_->context();
         for (auto& [serial, shown] : shown_)
-            if (!context.IsNull() && !shown->object.IsNull())
-                context->Remove(shown->object, false);
+            removeFromScene(*shown);
         shown_.clear();
     });
 }
@@ -133,6 +119,21 @@ Handle(AIS_InteractiveObject) DrawingWindow::presentation(const Entity& entity) 
                                                                                            : it->second->object;
 }
 
+int DrawingWindow::partCount(const Entity& entity) const
+{
+    return presentation(entity).IsNull() ? 0 : int(shown_.at(entity.serial())->parts.size());
+}
+
+void DrawingWindow::removeFromScene(Shown& shown)
+{
+    const Handle(AIS_InteractiveContext)& context = viewport_->context();
+    if (context.IsNull())
+        return;
+    for (const Handle(AIS_InteractiveObject)& part : shown.parts)
+        if (!part.IsNull())
+            guarded("удаление объекта", [&] { context->Remove(part, false); });
+}
+
 std::vector<const SolidEntity*> DrawingWindow::solidsForReport() const
 {
     std::vector<const SolidEntity*> all, selected;
@@ -142,9 +143,13 @@ std::vector<const SolidEntity*> DrawingWindow::solidsForReport() const
             continue;
         const auto* solid = static_cast<const SolidEntity*>(e.get());
         all.push_back(solid);
-        const Handle(AIS_InteractiveObject) shown = presentation(*e);
-        if (!context.IsNull() && !shown.IsNull() && context->IsSelected(shown))
-            selected.push_back(solid);
+        if (context.IsNull() || presentation(*e).IsNull())
+            continue;
+        for (const Handle(AIS_InteractiveObject)& part : shown_.at(e->serial())->parts)
+            if (context->IsSelected(part)) {
+                selected.push_back(solid);
+                break;
+            }
     }
     return selected.empty() ? all : selected;
 }
@@ -220,10 +225,10 @@ void DrawingWindow::scheduleRefresh()
 void DrawingWindow::refresh()
 {
     refreshPending_ = false;
-    // The bodies of a press are being made, perhaps on another thread: the
-    // window keeps showing what it showed, reads nothing of the drawing and
-    // looks again a little later.
-    if (press::finishing()) {
+    // A press's procedure runs, or its bodies are being made on another
+    // thread: the window keeps showing what it showed, reads nothing of the
+    // drawing and looks again a little later.
+    if (press::finishing() || press::inProcedure()) {
         QTimer::singleShot(kHeldLookAgainMs, this, [this] { scheduleRefresh(); });
         return;
     }
@@ -240,6 +245,20 @@ void DrawingWindow::refresh()
     ++refreshCount_;
     Bnd_Box model, changed;
     guarded("обновление чертежа", [&] { update(model, changed); });
+    if (!waiting_.empty()) {
+        // The parts of large bodies show one to a turn of the event loop;
+        // the view follows once they all show.
+        waitingModel_ = model;
+        waitingChanged_.Add(changed);
+        QTimer::singleShot(0, this, [this] { showNextPart(); });
+        return;
+    }
+    showScene(model, changed);
+}
+
+void DrawingWindow::showScene(const Bnd_Box& model, const Bnd_Box& changed)
+{
+    shownRevision_ = document_->revision();
     if (shown_.empty()) {
         // Content that appears in an empty window again is fitted again.
         fitted_ = false;
@@ -309,21 +328,29 @@ void DrawingWindow::update(Bnd_Box& model, Bnd_Box& changed)
 
     // What is left has changed or left the model space.
     for (auto& [serial, shown] : shown_)
-        if (!context.IsNull() && !shown->object.IsNull())
-            guarded("удаление объекта", [&] { context->Remove(shown->object, false); });
+        removeFromScene(*shown);
     shown_ = std::move(next);
 
     const double modelSize = diagonal(model);
     for (auto& [entity, shown] : fresh) {
         guarded("показ объекта", [&] {
-            const double size = std::max({diagonal(shown->box), modelSize * kSmallestShare, 1e-3});
-            shown->object = presentationOf(*entity, size * kRelativeDeflection);
-            if (entity->type() == EntityType::Solid)
-                setDepthLevel(shown->object, shown->depthLevel);
-            if (!context.IsNull() && !shown->object.IsNull())
-                context->Display(shown->object, displayModeOf(*entity), -1, false);
+            shown->parts = partsOf(*entity, shown->state, deflectionOf(shown->box, modelSize));
+            shown->object = shown->parts.empty() ? nullptr : shown->parts.front();
+            for (const Handle(AIS_InteractiveObject)& part : shown->parts) {
+                if (entity->type() == EntityType::Solid)
+                    setDepthLevel(part, shown->depthLevel);
+                if (context.IsNull() || part.IsNull())
+                    continue;
+                if (part == shown->object)
+                    context->Display(part, displayModeOf(*entity), -1, false);
+                else
+                    waiting_.push_back({entity->serial(), part});
+            }
         });
     }
+    // What a press made ready is taken or out of date.
+    std::lock_guard lock(preparedMutex_);
+    prepared_.clear();
 }
 
 bool DrawingWindow::saveAsStep()

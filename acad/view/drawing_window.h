@@ -14,7 +14,13 @@
 // whose first content is flat in the XY plane (2D entities) is seen from
 // above, any other from the isometric view. Bodies drawn into one another
 // show the later one where their faces coincide.
+//
+// The bodies a press makes are made ready to show on the press's own
+// thread (acad/showing.h): meshed, and a large one cut into parts that the
+// window then shows one to a turn of the event loop, so that the window
+// never stands still for long; the press is over once they are on screen.
 #include "acad/model.h"
+#include "acad/showing.h"
 
 #include <AIS_InteractiveObject.hxx>
 #include <Bnd_Box.hxx>
@@ -23,7 +29,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -48,8 +56,23 @@ public:
     int shownCount() const { return static_cast<int>(shown_.size()); }
     // How many times the scene has been brought up to date.
     int refreshCount() const { return refreshCount_; }
-    // The presentation showing an entity; null when it shows none.
+    // The presentation showing an entity; null when it shows none. A body
+    // shown in parts: the first part.
     Handle(AIS_InteractiveObject) presentation(const Entity& entity) const;
+    // How many parts show the entity (0: none), and whether every one of
+    // them is in the scene.
+    int partCount(const Entity& entity) const;
+    bool showsWhole(const Entity& entity) const;
+
+    // Makes what the window will show of the solids a press made, on the
+    // press's thread; any thread may call it while the drawings stand still.
+    void prepare(const showing::Made& made);
+    // Whether the drawing as it stands is on screen: nothing left to bring
+    // up to date, no part waiting to show (true for a hidden window).
+    bool onScreen() const;
+    // Every open window, for the press's hooks (acad/view/install.cpp).
+    static void prepareAll(const showing::Made& made);
+    static bool allOnScreen();
 
 public slots:
     void fitAll();
@@ -84,9 +107,20 @@ protected:
 
 private:
     struct Shown;
+    struct Prepared;
     void scheduleRefresh();
     void refresh();
     void update(Bnd_Box& model, Bnd_Box& changed);
+    // The view brought to what was shown: fitted, or redrawn.
+    void showScene(const Bnd_Box& model, const Bnd_Box& changed);
+    // What update shows of an entity: the parts made ready for its state,
+    // or its presentation made now.
+    std::vector<Handle(AIS_InteractiveObject)> partsOf(const Entity& entity, const EntityState& state, double deflection);
+    // Shows the next part waiting, then, with none left, the scene.
+    void showNextPart();
+    void removeFromScene(Shown& shown);
+    // Enters the window in the set of open windows, or takes it out.
+    static void enlist(DrawingWindow* window, bool open);
 
     std::shared_ptr<Document> document_;
     int listener_ = 0;
@@ -96,6 +130,19 @@ private:
     int refreshCount_ = 0;
     bool fitted_ = false;
     bool stale_ = false;
+    // The drawing's revision last brought up to date on screen.
+    uint64_t shownRevision_ = 0;
+    // Parts of bodies waiting to show (entity serial and part), and the
+    // boxes of the refresh that left them.
+    struct Waiting {
+        uint64_t serial;
+        Handle(AIS_InteractiveObject) part;
+    };
+    std::deque<Waiting> waiting_;
+    Bnd_Box waitingModel_, waitingChanged_;
+    // What a press made ready, by entity serial (filled on its thread).
+    mutable std::mutex preparedMutex_;
+    std::unordered_map<uint64_t, std::unique_ptr<Prepared>> prepared_;
 };
 
 // The mass-properties report of solids: how many, and their volume in

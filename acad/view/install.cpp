@@ -2,6 +2,7 @@
 #include "acad/view/install.h"
 
 #include "acad/model.h"
+#include "acad/showing.h"
 #include "acad/view/drawing_window.h"
 #include "acad/view/guard.h"
 
@@ -61,6 +62,10 @@ void apply(const std::vector<std::shared_ptr<Document>>& documents, const std::s
 
 void install(bool headlessToo)
 {
+    // A press's bodies are made ready to show on its thread, and the press
+    // ends once they are on screen.
+    if (canShowWindows(headlessToo))
+        showing::install({&DrawingWindow::prepareAll, &DrawingWindow::allOnScreen});
     Application::setVisibilityHook([headlessToo](Application& app, bool visible) {
         if (!canShowWindows(headlessToo))
             return;

@@ -3,6 +3,7 @@
 #include "acad/view/scene.h"
 
 #include "acad/base/errors.h"
+#include "acad/solids/workers.h"
 
 #include <AIS_ColoredDrawer.hxx>
 #include <AIS_ColoredShape.hxx>
@@ -14,6 +15,8 @@
 #include <Font_NameOfFont.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
 #include <IMeshTools_Parameters.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
@@ -60,17 +63,29 @@ void setDeflection(const Handle(Prs3d_Drawer)& drawer, double deflection)
     drawer->SetAutoTriangulation(false);
 }
 
+// Ends the mesher's work as soon as the press is stopped.
+class StopWhenStopped : public Message_ProgressIndicator {
+public:
+    Standard_Boolean UserBreak() override { return geom::workers::stopped(); }
+
+protected:
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+};
+
 // Meshes all faces at once, in parallel. The Delabella triangulation is
 // several times quicker than the default one on faces with many edges or
-// holes, which bodies of thousands of faces tend to have.
-void mesh(const TopoDS_Shape& shape, double deflection)
+// holes, which bodies of thousands of faces tend to have. False when the
+// press was stopped meanwhile.
+bool mesh(const TopoDS_Shape& shape, double deflection)
 {
     IMeshTools_Parameters parameters;
     parameters.Deflection = deflection;
     parameters.Angle = kDeviationAngle;
     parameters.InParallel = true;
     parameters.MeshAlgo = IMeshTools_MeshAlgoType_Delabella;
-    BRepMesh_IncrementalMesh(shape, parameters);
+    Handle(StopWhenStopped) stop = new StopWhenStopped;
+    BRepMesh_IncrementalMesh(shape, parameters, stop->Start());
+    return !geom::workers::stopped();
 }
 
 // The edges of a shaded face: a darker shade of its colour, so they outline
@@ -106,14 +121,12 @@ private:
     std::vector<std::pair<Quantity_Color, Handle(AIS_ColoredDrawer)>> drawers_;
 };
 
-Handle(AIS_InteractiveObject) solidPresentation(const SolidEntity& solid, double deflection)
+// The presentation of a solid's whole shape, or of a part of its faces,
+// meshed.
+Handle(AIS_InteractiveObject) solidPresentation(const SolidEntity& solid, const TopoDS_Shape& shape, double deflection,
+                                                bool whole)
 {
     const std::vector<SolidPiece>& pieces = solid.body.pieces();
-    const TopoDS_Shape shape = solid.body.piecesCompound();
-    if (shape.IsNull())
-        return {};
-    mesh(shape, deflection);
-
     Handle(FaceColouredShape) prs = new FaceColouredShape(shape);
     setDeflection(prs->Attributes(), deflection);
     prs->SetMaterial(Graphic3d_MaterialAspect(Graphic3d_NameOfMaterial_Plastified));
@@ -122,16 +135,34 @@ Handle(AIS_InteractiveObject) solidPresentation(const SolidEntity& solid, double
     drawer->SetFaceBoundaryDraw(true);
     drawer->SetFaceBoundaryAspect(new Prs3d_LineAspect(edgeColour(screenColour(solid.colour)), Aspect_TOL_SOLID, 1.0));
 
-    for (const SolidPiece& piece : pieces) {
-        if (piece.colours.empty())
-            continue;
-        for (TopExp_Explorer it(piece.shape, TopAbs_FACE); it.More(); it.Next()) {
-            const Colour* c = piece.colours.find(it.Current());
-            if (c && !(*c == solid.colour))
-                prs->setFaceColour(it.Current(), screenColour(*c));
-        }
+    const auto paint = [&](const TopoDS_Shape& face, const Colour* c) {
+        if (c && !(*c == solid.colour))
+            prs->setFaceColour(face, screenColour(*c));
+    };
+    if (whole) {
+        for (const SolidPiece& piece : pieces)
+            if (!piece.colours.empty())
+                for (TopExp_Explorer it(piece.shape, TopAbs_FACE); it.More(); it.Next())
+                    paint(it.Current(), piece.colours.find(it.Current()));
+        return prs;
     }
+    // A part: each of its faces with the colour its piece gives it.
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+        for (const SolidPiece& piece : pieces)
+            if (const Colour* c = piece.colours.find(it.Current())) {
+                paint(it.Current(), c);
+                break;
+            }
     return prs;
+}
+
+Handle(AIS_InteractiveObject) solidPresentation(const SolidEntity& solid, double deflection)
+{
+    const TopoDS_Shape shape = solid.body.piecesCompound();
+    if (shape.IsNull())
+        return {};
+    mesh(shape, deflection);
+    return solidPresentation(solid, shape, deflection, true);
 }
 
 Handle(AIS_InteractiveObject) regionPresentation(const RegionEntity& region, double deflection)
@@ -393,6 +424,45 @@ Handle(AIS_InteractiveObject) presentationOf(const Entity& entity, double deflec
     default:
         return wirePresentation(entity, deflection);
     }
+}
+
+double diagonal(const Bnd_Box& box)
+{
+    return box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
+}
+
+double deflectionOf(const Bnd_Box& box, double modelSize)
+{
+    constexpr double kRelativeDeflection = 0.002;
+    constexpr double kSmallestShare = 0.05;
+    return std::max({diagonal(box), modelSize * kSmallestShare, 1e-3}) * kRelativeDeflection;
+}
+
+std::vector<Handle(AIS_InteractiveObject)> solidParts(const SolidEntity& solid, double deflection, int facesPerPart)
+{
+    const TopoDS_Shape shape = solid.body.piecesCompound();
+    if (shape.IsNull() || !mesh(shape, deflection))
+        return {};
+    std::vector<TopoDS_Compound> parts;
+    BRep_Builder builder;
+    int inPart = facesPerPart;
+    int faces = 0;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next(), ++inPart, ++faces) {
+        if (inPart == facesPerPart) {
+            builder.MakeCompound(parts.emplace_back());
+            inPart = 0;
+        }
+        builder.Add(parts.back(), it.Current());
+    }
+    if (faces <= facesPerPart)
+        return {solidPresentation(solid, shape, deflection, true)};
+    std::vector<Handle(AIS_InteractiveObject)> made;
+    for (const TopoDS_Compound& part : parts) {
+        if (geom::workers::stopped())
+            return {};
+        made.push_back(solidPresentation(solid, part, deflection, false));
+    }
+    return made;
 }
 
 int displayModeOf(const Entity& entity)

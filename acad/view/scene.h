@@ -53,6 +53,21 @@ Bnd_Box boxOf(const Entity& entity);
 // Standard_Failure when it cannot make the geometry.
 Handle(AIS_InteractiveObject) presentationOf(const Entity& entity, double deflection);
 
+// The presentations of a solid made ready to show on any thread (a press's
+// own, while the window stays alive): its shape meshed, in parallel, and cut
+// into parts of at most `facesPerPart` faces, each part a presentation of its
+// own that the window shows in one turn of its event loop. A solid of no
+// more faces is one part, its presentation as presentationOf makes it.
+// Empty when the press is stopped meanwhile or there is nothing to show.
+std::vector<Handle(AIS_InteractiveObject)> solidParts(const SolidEntity& solid, double deflection, int facesPerPart);
+
+// The length of the box's diagonal (0 for an empty box).
+double diagonal(const Bnd_Box& box);
+// The chordal deviation of the mesh of an entity with that box, in a model
+// with a box of that diagonal: a part of the entity's size; entities much
+// smaller than the model are meshed as if they were a twentieth of it.
+double deflectionOf(const Bnd_Box& box, double modelSize);
+
 // The display mode a presentation is shown in.
 int displayModeOf(const Entity& entity);
 

@@ -3,6 +3,7 @@
 #include "acad/base/errors.h"
 #include "acad/press.h"
 #include "acad/procedure.h"
+#include "app/shell/press_progress.h"
 #include "app/shell/press_texts.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool runProcedure(const std::function<void()>& procedure)
 {
     // While a press's bodies are being made, the window takes no other
     // press (its event loop runs, but the user's input waits).
-    if (acad::press::finishing())
+    if (acad::press::finishing() || pressUnderWay())
         return false;
     keepTextsForPresses();
     bool failed = false;

@@ -3,34 +3,44 @@
 #include "app/shell/press_progress.h"
 
 #include "acad/press.h"
+#include "acad/base/fpu.h"
 #include "acad/procedure.h"
 #include "acad/base/progress.h"
+#include "acad/showing.h"
 #include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace shell {
 
 namespace {
 
-// How often the dialog shows the count of jobs done.
+// How often the dialog shows how far the work has come, and in how many
+// steps its bar does.
 constexpr int kUpdateMs = 100;
+constexpr int kBarSteps = 1000;
 // What a press may take without the event loop turning meanwhile.
 constexpr int kQuickMs = 20;
+// How often the press looks whether it is over.
+constexpr int kLookMs = 20;
 
 QPointer<QProgressDialog>& current()
 {
@@ -58,16 +68,27 @@ public:
     }
 
     bool stopping() const { return stopping_; }
+    // The work has ended: what it made is being shown.
+    void showing() { workEnded_ = true; }
 
+    // The share of the work done, in thousandths of the bar. As the plan
+    // grows the share may fall back a little; the bar stays where it was.
     void showCount()
     {
         if (stopping_)
             return;
+        const QString label = workEnded_ || acad::showing::preparing() ? QStringLiteral("Вывод на экран…")
+                                                                       : QStringLiteral("Построение тела…");
+        if (labelText() != label)
+            setLabelText(label);
         const acad::progress::Count c = acad::progress::count();
-        if (c.planned > 0) {
-            setMaximum(c.planned);
-            setValue(c.done);
-        }
+        if (c.planned <= 0)
+            return;
+        const int share = int(kBarSteps * c.done / c.planned);
+        if (maximum() != kBarSteps)
+            setRange(0, kBarSteps);
+        if (share > value())
+            setValue(std::min(share, kBarSteps));
     }
 
     void reject() override { stop(); }
@@ -94,18 +115,28 @@ private:
     }
 
     bool stopping_ = false;
+    bool workEnded_ = false;
 };
 
-// Runs the work on a thread of its own while the event loop goes on.
+// Whether a press is under way: its bodies being made, or shown.
+bool underWay = false;
+
+// Runs the work on a thread of its own while the event loop goes on, then
+// lets the drawing window show what the work made; the press ends once it
+// is on screen.
 void finishAlive(const std::function<void()>& work)
 {
     acad::progress::reset();
+    const QScopedValueRollback<bool> busy(underWay, true);
+    // Until the work has ended nothing else may read the drawings.
+    std::optional<acad::press::Finishing> finishing(std::in_place);
     std::atomic<bool> ended{false};
     std::promise<void> endedPromise;
     std::future<void> endedFuture = endedPromise.get_future();
     std::exception_ptr failure;
     QEventLoop loop;
     std::thread thread([&] {
+        const acad::fpu::ThreadStart unwatched;
         try {
             work();
         } catch (...) {
@@ -121,22 +152,48 @@ void finishAlive(const std::function<void()>& work)
 
     // A press with little or nothing waiting ends before the window would
     // notice: the event loop is not turned for it (at start, the drawing
-    // window's first paint would otherwise come before the main window).
+    // window's first paint would otherwise come before the main window);
+    // what it made shows after it.
     if (endedFuture.wait_for(std::chrono::milliseconds(kQuickMs)) == std::future_status::ready) {
         thread.join();
+        finishing.reset();
         if (failure)
             std::rethrow_exception(failure);
         return;
     }
 
+    // The press is over once its work has ended and, unless it failed or
+    // was stopped, its bodies are on screen. The work's end lets the window
+    // bring its scene up to date.
+    PressDialog* dialogShown = nullptr;
+    bool stoppedByUser = false;
+    const auto stopped = [&] { return stoppedByUser || (dialogShown && dialogShown->stopping()); };
+    const auto over = [&] {
+        if (!ended)
+            return false;
+        finishing.reset();
+        if (dialogShown)
+            dialogShown->showing();
+        return failure || stopped() || acad::showing::onScreen();
+    };
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (over())
+            loop.quit();
+    });
+    look.start(kLookMs);
+
     // A short press shows no dialog: until it would show, the window only
     // paints, and what the user does meanwhile waits for the press's end.
+    QElapsedTimer clock;
+    clock.start();
     QTimer::singleShot(kProgressShowsAfterMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    bool stopped = false;
-    if (!ended) {
+    while (!over() && clock.elapsed() < kProgressShowsAfterMs)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!over()) {
         PressDialog dialog;
         current() = &dialog;
+        dialogShown = &dialog;
         QTimer update;
         QObject::connect(&update, &QTimer::timeout, &dialog, &PressDialog::showCount);
         update.start(kUpdateMs);
@@ -146,15 +203,18 @@ void finishAlive(const std::function<void()>& work)
         // be used.
         QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
         // The dialog keeps every other window from the user's input.
-        while (!ended)
+        while (!over())
             loop.exec();
         QApplication::restoreOverrideCursor();
         update.stop();
-        stopped = dialog.stopping();
         current() = nullptr;
+        stoppedByUser = dialog.stopping();
+        dialogShown = nullptr;
     }
+    look.stop();
     thread.join();
-    if (stopped) {
+    finishing.reset();
+    if (stoppedByUser) {
         // The next press works again, once nothing of this one runs on.
         acad::geom::workers::waitForStopped();
         acad::geom::workers::resume();
@@ -166,9 +226,23 @@ void finishAlive(const std::function<void()>& work)
 
 } // namespace
 
+bool pressUnderWay()
+{
+    return underWay;
+}
+
 void installPressProgress()
 {
     acad::setFinisher(&finishAlive);
+    // The window paints and its timers run while a press's procedure runs;
+    // what the user does waits for the press's end.
+    acad::press::setTurn([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+void uninstallPressProgress()
+{
+    acad::setFinisher({});
+    acad::press::setTurn({});
 }
 
 QProgressDialog* pressProgressDialog()
