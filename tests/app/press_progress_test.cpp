@@ -1,7 +1,9 @@
 // A press whose bodies take a while to make: the window's event loop keeps
 // running meanwhile, the progress dialog's "Отмена" puts the drawing, the
 // working fields and the edits back as they stood before the press, with
-// no error box and nothing left waiting, and the next press works.
+// no error box and nothing left waiting, and the next press works. A long
+// procedure turns the event loop now and then, and the worker processes
+// run below the window's priority.
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
@@ -14,6 +16,8 @@
 #include "acad/drawing_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -22,7 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -62,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        acad::setFinisher({});
+        shell::uninstallPressProgress();
         shell::setErrorBoxCapture({});
         fields.reset();
         DrawingTest::TearDown();
@@ -166,6 +174,59 @@ TEST_F(PressProgress, APressWithNothingWaitingLeavesTheEventLoopAlone)
     QApplication::processEvents();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+// A procedure that itself runs long (its own arithmetic between its calls
+// to the drawing) lets the window's timers and paints run now and then.
+TEST_F(PressProgress, TheEventLoopTurnsWhileTheProcedureItselfRuns)
+{
+    int ticksInProcedure = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (acad::press::inProcedure())
+            ++ticksInProcedure;
+    });
+    timer.start(10);
+    ASSERT_TRUE(shell::runProcedure([this] {
+        QElapsedTimer clock;
+        clock.start();
+        acad::IAcadModelSpace ms = fields->ModelSpace();
+        while (clock.elapsed() < 400)
+            (void)ms.Count();
+        fields->Dim00 = 4;
+    }));
+    timer.stop();
+    EXPECT_GE(ticksInProcedure, 3);
+    EXPECT_EQ(double(fields->Dim00), 4);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+// The worker processes run below the window's priority: while they make
+// the bodies on every processor, the window and the display it draws on
+// still answer at once.
+TEST_F(PressProgress, WorkerProcessesYieldToTheWindow)
+{
+    ASSERT_TRUE(pressRow(kLongRow));
+    errno = 0;
+    const int ours = getpriority(PRIO_PROCESS, 0);
+    ASSERT_EQ(errno, 0);
+    int workers = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        if (close < 0 || !line.mid(0, close).contains("(torvil-worker"))
+            continue;
+        // After the name: state, parent, ...; the nice value is the 17th.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 17 || fields[1].toLongLong() != getpid())
+            continue;
+        ++workers;
+        EXPECT_GE(fields[16].toInt(), std::min(ours + 10, 19)) << "worker " << pid.toStdString();
+    }
+    EXPECT_GT(workers, 0) << "no worker process of this program";
 }
 
 // With the worker processes and without them (the jobs then done on

@@ -116,7 +116,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        acad::setFinisher({});
+        shell::uninstallPressProgress();
         shell::setErrorBoxCapture({});
         acad::server::shutdown();
         // The drawing windows close with their drawings.
