@@ -1,7 +1,9 @@
 // Speed of the worker figure's primitives: each one alone, from its working
 // fields to the posed solid, and the 652 shoulder skin capsules of a figure
-// in a row, without their unions; and of the figure's stretches, each alone
-// from the pose on the figure's pages to its finished body. The peak
+// in a row, without their unions; of the figure's stretches, each alone
+// from the pose on the figure's pages to its finished body; and of the whole
+// figure, in the initial pose and in the sample pose «Пример», without a
+// window (figure_screen_bench times them to the figure on screen). The peak
 // resident memory of the process is reported as a counter (kilobytes).
 #include "figure/assembly.h"
 #include "figure/figure_panels.h"
@@ -17,6 +19,9 @@
 #include "app/shell/errorbox.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <benchmark/benchmark.h>
@@ -161,9 +166,9 @@ void figurePress(benchmark::State& state, const std::function<void(bench::PanelB
         prepare(b);
         state.ResumeTiming();
         run(b);
-        const double volume = (b.fields().*solid).Volume();
+        // The volume is the check's, not the press's: measured untimed.
         state.PauseTiming();
-        state.counters["volume"] = volume;
+        state.counters["volume"] = (b.fields().*solid).Volume();
         if (b.ms().Count() != 1)
             state.SkipWithError("not one solid");
         b.clearDrawing();
@@ -259,6 +264,22 @@ void WholeFigure(benchmark::State& state)
                 &WorkingFields::BodySolid);
 }
 
+// "3D" of the sample pose «Пример», loaded through the panel from the pose
+// file in the working folder as the user loads it.
+void SampleFigure(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    if (!folder.isValid() || !QFile::copy(QStringLiteral(TORVIL_SAMPLE_POSE), folder.filePath(QStringLiteral("M0_P0.db")))
+        || !QDir::setCurrent(folder.path())) {
+        state.SkipWithError("no sample pose");
+        return;
+    }
+    figurePress(state, [](bench::PanelBench& b) { b.button("BitBtn60", "Panel61")->click(); },
+                [](bench::PanelBench& b) { b.button("BitBtn57", "Panel61")->click(); }, &WorkingFields::BodySolid);
+    QDir::setCurrent(previous);
+}
+
 } // namespace
 
 BENCHMARK(Myach)->Unit(benchmark::kMillisecond);
@@ -279,6 +300,7 @@ BENCHMARK(Hair)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->R
 BENCHMARK(Helmet)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ShoulderSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WholeFigure)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(SampleFigure)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

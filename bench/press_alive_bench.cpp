@@ -1,10 +1,10 @@
-// How long the window's event loop waits at most while a press's bodies are
-// made on a thread of their own: a 10 ms timer ticks through the press, and
-// the longest wait between two ticks while the bodies are made is reported
-// (longest_gap_ms, the largest of the iterations), with the time the press's
-// procedure itself holds the loop before its bodies are made (blocked_ms:
-// the first tick after the press began). Presses: the whole worker figure
-// through its panel's "3D", and a row of 120 overlapping balls.
+// How long the window's event loop waits at most during a press: a 10 ms
+// timer ticks through the press, and the longest wait between two ticks, from
+// the press's start to its end, is reported (longest_gap_ms, the largest of
+// the iterations), with the first wait (blocked_ms: until the first tick
+// after the press began, the procedure's own stretch). Presses: the whole
+// worker figure through its panel's "3D", and a row of 120 overlapping
+// balls.
 #include "bench/panel_bench.h"
 
 #include "acad/interfaces.h"
@@ -33,21 +33,21 @@ void measured(benchmark::State& state, bench::PanelBench& b, const std::function
         QElapsedTimer clock;
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (acad::press::finishing())
-                ticks.push_back(clock.elapsed());
-        });
+        QObject::connect(&timer, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
         timer.start(10);
         clock.start();
         state.ResumeTiming();
         press();
         state.PauseTiming();
+        const qint64 end = clock.elapsed();
         timer.stop();
         if (!b.failure.isEmpty() || ticks.empty()) {
             state.SkipWithError("the press failed or ticked not once");
             break;
         }
         blocked = std::max(blocked, ticks.front());
+        ticks.insert(ticks.begin(), 0);
+        ticks.push_back(end);
         for (std::size_t i = 1; i < ticks.size(); ++i)
             longest = std::max(longest, ticks[i] - ticks[i - 1]);
         state.ResumeTiming();
