@@ -21,6 +21,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -41,6 +43,9 @@ constexpr int kBarSteps = 1000;
 constexpr int kQuickMs = 20;
 // How often the press looks whether it is over.
 constexpr int kLookMs = 20;
+// How many steps below the window's priority the work runs (on Linux the
+// step is the calling thread's own).
+constexpr int kWorkNice = 10;
 
 QPointer<QProgressDialog>& current()
 {
@@ -137,6 +142,9 @@ void finishAlive(const std::function<void()>& work)
     QEventLoop loop;
     std::thread thread([&] {
         const acad::fpu::ThreadStart unwatched;
+        // The work (and the helper threads it starts) yields the
+        // processors to the window, as the worker processes do.
+        (void)nice(kWorkNice);
         try {
             work();
         } catch (...) {

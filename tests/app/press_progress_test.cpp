@@ -2,8 +2,8 @@
 // running meanwhile, the progress dialog's "Отмена" puts the drawing, the
 // working fields and the edits back as they stood before the press, with
 // no error box and nothing left waiting, and the next press works. A long
-// procedure turns the event loop now and then, and the worker processes
-// run below the window's priority.
+// procedure turns the event loop now and then, and the work runs below
+// the window's priority.
 #include "acad/fields.h"
 #include "acad/interfaces.h"
 #include "acad/model.h"
@@ -201,32 +201,64 @@ TEST_F(PressProgress, TheEventLoopTurnsWhileTheProcedureItselfRuns)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
 
-// The worker processes run below the window's priority: while they make
-// the bodies on every processor, the window and the display it draws on
-// still answer at once.
-TEST_F(PressProgress, WorkerProcessesYieldToTheWindow)
+// A process's or thread's stat line: its name, its parent and its nice
+// value (after the name: state, parent, ...; the nice value the 17th).
+struct Stat {
+    QByteArray name;
+    qint64 parent = 0;
+    int nice = 0;
+};
+bool readStat(const QString& path, Stat& stat)
 {
-    ASSERT_TRUE(pressRow(kLongRow));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = file.readAll();
+    const int open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return false;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 17)
+        return false;
+    stat = {line.mid(open + 1, close - open - 1), fields[1].toLongLong(), fields[16].toInt()};
+    return true;
+}
+
+// The work of a press runs below the window's priority, in the worker
+// processes and on the press's own thread: while it fills every
+// processor, the window and the display it draws on still answer at once.
+TEST_F(PressProgress, TheWorkYieldsToTheWindow)
+{
     errno = 0;
     const int ours = getpriority(PRIO_PROCESS, 0);
     ASSERT_EQ(errno, 0);
+    const int below = std::min(ours + 10, 19);
+    // While the bodies are made: the lowest priority among this process's
+    // threads.
+    int lowest = ours;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!acad::press::finishing())
+            return;
+        for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (Stat t; readStat(QStringLiteral("/proc/self/task/%1/stat").arg(tid), t))
+                lowest = std::max(lowest, t.nice);
+    });
+    timer.start(10);
+    ASSERT_TRUE(pressRow(kLongRow));
+    timer.stop();
+    EXPECT_GE(lowest, below) << "no thread of the press below the window's priority";
+
     int workers = 0;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        if (close < 0 || !line.mid(0, close).contains("(torvil-worker"))
-            continue;
-        // After the name: state, parent, ...; the nice value is the 17th.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 17 || fields[1].toLongLong() != getpid())
-            continue;
-        ++workers;
-        EXPECT_GE(fields[16].toInt(), std::min(ours + 10, 19)) << "worker " << pid.toStdString();
-    }
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (Stat p; readStat(QStringLiteral("/proc/%1/stat").arg(pid), p) && p.name == "torvil-worker"
+                    && p.parent == getpid()) {
+            ++workers;
+            EXPECT_GE(p.nice, below) << "worker " << pid.toStdString();
+        }
     EXPECT_GT(workers, 0) << "no worker process of this program";
+    // The window itself keeps its priority.
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), ours);
 }
 
 // With the worker processes and without them (the jobs then done on
