@@ -43,6 +43,8 @@ struct Procedure {
     std::thread::id thread;
     std::chrono::steady_clock::time_point lastTurn;
     std::function<void()> turn;
+    // A turn under way: what its events call of the drawing turns nothing.
+    bool turning = false;
 };
 Procedure& procedure()
 {
@@ -101,7 +103,7 @@ void setTurn(std::function<void()> turn)
 void keepAlive()
 {
     Procedure& p = procedure();
-    if (!p.running || !p.turn || std::this_thread::get_id() != p.thread)
+    if (!p.running || !p.turn || p.turning || std::this_thread::get_id() != p.thread)
         return;
     if (std::chrono::steady_clock::now() - p.lastTurn < kTurnEvery)
         return;
@@ -109,7 +111,14 @@ void keepAlive()
     // procedure's faults.
     {
         const fpu::KeepFaults keep;
-        p.turn();
+        p.turning = true;
+        try {
+            p.turn();
+        } catch (...) {
+            p.turning = false;
+            throw;
+        }
+        p.turning = false;
     }
     p.lastTurn = std::chrono::steady_clock::now();
 }

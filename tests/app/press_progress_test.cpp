@@ -180,12 +180,25 @@ TEST_F(PressProgress, APressWithNothingWaitingLeavesTheEventLoopAlone)
 // to the drawing) lets the window's timers and paints run now and then.
 TEST_F(PressProgress, TheEventLoopTurnsWhileTheProcedureItselfRuns)
 {
-    int ticksInProcedure = 0;
-    QTimer timer;
+    // A slot that reads the drawing during a turn brings no events within
+    // it: another timer's slot never runs inside it.
+    int ticksInProcedure = 0, inside = 0;
+    bool reading = false;
+    QTimer timer, other;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (acad::press::inProcedure())
-            ++ticksInProcedure;
+        if (!acad::press::inProcedure())
+            return;
+        ++ticksInProcedure;
+        reading = true;
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 50) {
+        }
+        (void)fields->ModelSpace().Count();
+        reading = false;
     });
+    QObject::connect(&other, &QTimer::timeout, [&] { inside += reading; });
+    other.start(5);
     timer.start(10);
     ASSERT_TRUE(shell::runProcedure([this] {
         QElapsedTimer clock;
@@ -196,7 +209,9 @@ TEST_F(PressProgress, TheEventLoopTurnsWhileTheProcedureItselfRuns)
         fields->Dim00 = 4;
     }));
     timer.stop();
+    other.stop();
     EXPECT_GE(ticksInProcedure, 3);
+    EXPECT_EQ(inside, 0);
     EXPECT_EQ(double(fields->Dim00), 4);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
