@@ -4,7 +4,7 @@
 // will show of them (their meshes and presentations, the window's slow
 // part), then shows them from the event loop; the press counts as done once
 // they are on screen. Without a window (headless) nothing waits.
-#include "acad/model.h"
+#include "acad/entities.h"
 
 #include <functional>
 #include <memory>
