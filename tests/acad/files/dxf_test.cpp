@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using namespace acad;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 class Dxf : public DrawingTest {
 protected:
