@@ -3,10 +3,9 @@
 # whole run up on its own. Read by ctest after the tests are discovered.
 set(torvil_heavy_tests
     app.WindowTest.EveryButtonAndMenuItemRunsWithoutBreakingAnything 9000
-    figure.C.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight 7000
+    figure.C.InitialPoseFigure 7000
     figure.ru.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 6000
     figure.ru.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 5000
-    pictures.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
     pictures.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
     pictures.ru.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
     figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000)
@@ -26,9 +25,8 @@ endforeach()
 # type are read by the same routines that the figure's other tests check
 # under both locales.
 set_tests_properties(
-    figure.ru.WholeFigure.InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight
+    figure.ru.InitialPoseFigure
     figure.C.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall
     figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop
     figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead
-    pictures.ru.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday
     PROPERTIES DISABLED TRUE)
