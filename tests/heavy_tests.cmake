@@ -29,15 +29,15 @@
 # others' by a COST for the whole program in CMakeLists.txt
 # (add_locale_tests' COST; the bad-texts runs' COST).
 set(torvil_heavy_tests
+    # The figure stopped while shown and late in its press, then pressed
+    # whole: three and a half presses in a row.
+    window.ru.FigureLateStops.AfterEachTheNextPressGoesAsAFreshOneToTheSameFigure 2 700
     # The initial pose's whole figure: one drawing for its checks and the
     # body page's picture, then the figure at twice the height.
     figure.C.InitialPoseFigure 2 540
     figure.ru.WholeFigure.TurnedHeadsTopIsItsHighestSkullBall 2 350
     figure.ru.Shoulders.SkinJoinsTheShoulderToTheTrunksTop 2 340
-    window.C.FigurePress.AfterAStopTheNextPressShowsTheFigureWholeWhenTheDialogCloses 2 220
-    window.C.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/while_the_figure_is_shown_escape_processes 2 200
     app.WindowTest.EveryButtonAndMenuItemRunsWithoutBreakingAnything 2 200
-    window.ru.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/in_the_last_merges_button_processes 2 180
     figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 2 140
     window.ru.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/among_the_skins__runs_button_threads 2 90
     window.C.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/among_the_skins__runs_escape_processes 2 75
@@ -67,3 +67,7 @@ set_tests_properties(
     figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop
     figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead
     PROPERTIES DISABLED TRUE)
+
+# The figure's late stops and whole press in a row, allowed an hour.
+set_tests_properties(window.ru.FigureLateStops.AfterEachTheNextPressGoesAsAFreshOneToTheSameFigure
+    PROPERTIES TIMEOUT 3600)

@@ -14,6 +14,7 @@
 #include "app/shell/press_progress.h"
 
 #include "acad/drawing_fixture.h"
+#include "support/ball_row.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,17 +38,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadius = 10;
 constexpr double kStep = 14; // between the centres of neighbouring balls
 
-// The volume of a row of n balls, each overlapping only its neighbours:
-// the balls less the lens that each two neighbours share.
+// The volume of a row of n of the tests' balls.
 double rowVolume(int n)
 {
-    const double ball = 4.0 / 3.0 * kPi * std::pow(kRadius, 3);
-    const double lens = kPi * (4 * kRadius + kStep) * std::pow(2 * kRadius - kStep, 2) / 12;
-    return n * ball - (n - 1) * lens;
+    return support::ballRowVolume(n, kRadius, kStep);
 }
 
 bool anythingWaiting(const acad::Document& doc)
