@@ -9,7 +9,8 @@ set(torvil_heavy_tests
     pictures.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday 4000
     pictures.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
     pictures.ru.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 3000
-    figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000)
+    figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 3000
+    pipes.ru.RibbedCounts.ThreeHundredSixtyOverlappingRibsOfACouplingAreTheirUnion 2500)
 list(LENGTH torvil_heavy_tests torvil_heavy_count)
 math(EXPR torvil_heavy_last "${torvil_heavy_count} - 1")
 foreach(i RANGE 0 ${torvil_heavy_last} 2)
@@ -31,4 +32,10 @@ set_tests_properties(
     figure.C.Shoulders.SkinJoinsTheShoulderToTheTrunksTop
     figure.C.WholeFigure.BadColourTextStopsThePressAtItsFirstRead
     pictures.ru.Pictures.CommittedSlowPicturesAreWhatTheMakerMakesToday
+    PROPERTIES DISABLED TRUE)
+
+# The coupling of 360 overlapping ribs, the heaviest of the counts' tests,
+# runs under the Russian locale only; the counts' other tests type their
+# numbers under both.
+set_tests_properties(pipes.C.RibbedCounts.ThreeHundredSixtyOverlappingRibsOfACouplingAreTheirUnion
     PROPERTIES DISABLED TRUE)
