@@ -62,21 +62,10 @@ void finishPendingUnions()
         progress::plan(showingCost);
     }
     // The bodies side by side; of several failures the earliest stands.
-    std::vector<std::exception_ptr> failures(waiting.size());
-    std::vector<std::future<void>> making;
-    for (std::size_t i = 0; i < waiting.size(); ++i)
-        making.push_back(std::async(waiting.size() > 1 ? std::launch::async : std::launch::deferred,
-                                    [body = waiting[i], &failure = failures[i]] {
-                                        const fpu::ThreadStart unwatched;
-                                        try {
-                                            (void)body->shape();
-                                        } catch (...) {
-                                            failure = std::current_exception();
-                                        }
-                                    }));
-    for (std::future<void>& f : making)
-        f.wait();
-    press::throwEarliest(failures);
+    press::throwEarliest(press::sideBySide(waiting.size(), [&waiting](std::size_t i) {
+        const fpu::ThreadStart unwatched;
+        (void)waiting[i]->shape();
+    }));
     // The window makes here what it will show of them.
     showing::prepare(made);
     progress::done(showingCost);

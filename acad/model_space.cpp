@@ -171,7 +171,10 @@ IAcad3DSolid IAcadModelSpace::AddWedge(const AcadPoint& centre, double length, d
 IAcad3DSolid IAcadModelSpace::AddCylinder(const AcadPoint& centre, double radius, double height)
 {
     const Call call;
-    return added<IAcad3DSolid>(solidOf(geom::cylinder(pnt(centre), num(radius), num(height))));
+    std::shared_ptr<const Revolution> record;
+    const TopoDS_Shape cylinder = geom::cylinder(pnt(centre), num(radius), num(height), &record);
+    return added<IAcad3DSolid>(
+        std::make_shared<SolidEntity>(SolidBody(cylinder, nullptr, nullptr, std::move(record))));
 }
 
 IAcad3DSolid IAcadModelSpace::AddCone(const AcadPoint& centre, double baseRadius, double height)

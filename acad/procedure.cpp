@@ -6,6 +6,8 @@
 #include "acad/base/fpu.h"
 #include "acad/model.h"
 #include "acad/press.h"
+#include "acad/press_memory.h"
+#include "acad/solids/workers.h"
 
 #include <Standard_Failure.hxx>
 
@@ -90,6 +92,15 @@ QString runPress(const std::function<void()>& procedure, bool* failed)
         return ended ? messageOf(ended) : QString();
     }
     press::Run run;
+    // A press that would take more memory than the machine can give is
+    // stopped and put back as it stood, with its error box.
+    const press::MemoryGuard memory;
+    const auto outOfMemory = [&] {
+        run.putBack();
+        geom::workers::waitForStopped();
+        geom::workers::resume();
+        return press::memoryMessage();
+    };
     for (;;) {
         std::exception_ptr ended;
         {
@@ -100,21 +111,25 @@ QString runPress(const std::function<void()>& procedure, bool* failed)
             try {
                 std::rethrow_exception(ended);
             } catch (const DeferredFailure& d) {
-                if (run.again(d))
+                if (!memory.exceeded() && run.again(d))
                     continue;
             } catch (...) {
             }
         }
+        if (memory.exceeded())
+            return outOfMemory();
         // What the press left waiting belongs to it, whether it ran through
         // or failed: what was drawn before a failure stays drawn.
         try {
             finish();
         } catch (const DeferredFailure& d) {
-            if (run.again(d))
+            if (!memory.exceeded() && run.again(d))
                 continue;
             if (!ended)
                 ended = std::current_exception();
         } catch (const PressStopped&) {
+            if (memory.exceeded())
+                return outOfMemory();
             run.putBack();
             if (failed)
                 *failed = false;
@@ -123,6 +138,8 @@ QString runPress(const std::function<void()>& procedure, bool* failed)
             if (!ended)
                 ended = std::current_exception();
         }
+        if (memory.exceeded())
+            return outOfMemory();
         if (!ended) {
             if (failed)
                 *failed = false;

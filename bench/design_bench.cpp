@@ -99,6 +99,16 @@ void SplineBore(benchmark::State& state)
     drawPart(state, "Panel133", splineBoreTexts(static_cast<int>(state.range(0)), D, d, spaces), "BitBtn7");
 }
 
+// Row 53, 20 x 112 x 125, with z spaces: they overlap from 40 on.
+void SplineBoreOverlapping(benchmark::State& state)
+{
+    const std::string spaces = std::to_string(state.range(0));
+    drawPart(state, "Panel133",
+             {{"Edit544", "125"}, {"Edit545", "112"}, {"Edit546", "9"}, {"Edit547", "0.5"}, {"Edit548", spaces.c_str()},
+              {"Edit550", "0.5"}, {"Edit549", "40"}},
+             "BitBtn7");
+}
+
 // The peak memory of the process so far, in megabytes: run one thread
 // benchmark at a time (--benchmark_filter) to read its own peak.
 double peakMegabytes()
@@ -152,6 +162,7 @@ BENCHMARK(KeyedBore)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBoreSixSpaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBoreTwentySpaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBore)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SplineBoreOverlapping)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -21,18 +21,23 @@ namespace {
 
 using kernel::pi;
 
-// The spline bore of z spaces as its benchmark types it: the cylinder of
-// the minor diameter and every space, the space made once and turned into
-// its places, in one union.
-TopoDS_Shape kernelSplineBore(int z)
+// The spline bore of z spaces, D, d, b, r, f and L: the cylinder of the
+// minor diameter and every space, the space made once and turned into its
+// places, in one union.
+TopoDS_Shape kernelSplineBore(int z, double D, double d, double b, double r, double f, double L)
 {
-    const double D = 6.25 * z, d = D - 13, b = 9, r = 0.5, f = 0.5, L = 40;
     const design::ToothSpace space = design::toothSpace(D, d, b, r, f);
     const TopoDS_Shape prism = kernel::prism(kernel::face(space.vertices, space.bulges), L);
     kernel::Shapes solids{kernel::cylinder(gp_Pnt(0, 0, L / 2), d / 2, L)};
     for (int k = 1; k <= z; ++k)
         solids.push_back(kernel::placed(prism, kernel::turn(kernel::zAxis(), -k * 2 * pi / z)));
     return kernel::fuse(solids);
+}
+
+// As its benchmark types it: spaces 9 wide on D = 6.25 z, d 13 less, 40 long.
+TopoDS_Shape kernelSplineBore(int z)
+{
+    return kernelSplineBore(z, 6.25 * z, 6.25 * z - 13, 9, 0.5, 0.5, 40);
 }
 
 // The same bore as one extrusion: the disc and the spaces united in their
@@ -61,6 +66,19 @@ void SplineBoreKernel(benchmark::State& state)
 {
     const int z = static_cast<int>(state.range(0));
     kernel::measure(state, splineBoreVolume(z), [z] { return kernelSplineBore(z); });
+}
+
+// Row 53's spaces, 20 x 112 x 125, at z of them: they overlap from 40 on.
+void SplineBoreOverlappingKernel(benchmark::State& state)
+{
+    const int z = static_cast<int>(state.range(0));
+    const std::string spaces = std::to_string(z);
+    const double pressVolume = bench::drawnVolume(
+        &design::createPanels, "Panel133",
+        {{"Edit544", "125"}, {"Edit545", "112"}, {"Edit546", "9"}, {"Edit547", "0.5"}, {"Edit548", spaces.c_str()},
+         {"Edit550", "0.5"}, {"Edit549", "40"}},
+        "BitBtn7");
+    kernel::measure(state, pressVolume, [z] { return kernelSplineBore(z, 125, 112, 9, 0.5, 0.5, 40); });
 }
 
 void SplineBoreKernelExtruded(benchmark::State& state)
@@ -117,6 +135,7 @@ void MetricThreadKernel(benchmark::State& state, const char* D, const char* P, c
 } // namespace
 
 BENCHMARK(SplineBoreKernel)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SplineBoreOverlappingKernel)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SplineBoreKernelExtruded)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MetricThreadKernel, BoltM10L15, "10", "1.5", "15", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MetricThreadKernel, NutM10L15, "10", "1.5", "15", true)->Unit(benchmark::kMillisecond);

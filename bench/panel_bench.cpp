@@ -4,6 +4,7 @@
 
 #include "acad/model.h"
 #include "acad/numbers.h"
+#include "acad/press_memory.h"
 #include "app/shell/errorbox.h"
 
 #include <QApplication>
@@ -77,6 +78,12 @@ void drawPart(benchmark::State& state, CreatePanels create, const char* panelNam
         bench.clearDrawing();
         state.ResumeTiming();
     }
+    reportPeakMemory(state);
+}
+
+void reportPeakMemory(benchmark::State& state)
+{
+    state.counters["peak_MB"] = double(acad::press::lastPeakBytes()) / (1024 * 1024);
 }
 
 double drawnVolume(CreatePanels create, const char* panelName, const Texts& texts, const char* button,

@@ -52,10 +52,15 @@ private:
 
 // One part drawn through its panel: the texts typed (and the switches set),
 // then the button pressed again and again, the second button after it; the
-// drawing is emptied between presses outside the measured time.
+// drawing is emptied between presses outside the measured time. The peak
+// memory of the last press is reported.
 void drawPart(benchmark::State& state, CreatePanels create, const char* panelName, const Texts& texts,
               const char* button, const char* secondButton = nullptr,
               const std::vector<const char*>& switches = {});
+
+// The most the program and its worker processes held during the last
+// press, as the counter "peak_MB".
+void reportPeakMemory(benchmark::State& state);
 
 // The part drawn once through its panel, as drawPart draws it: the volume
 // of its solids (the area of its regions, for a drawing of sections).

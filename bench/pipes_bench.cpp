@@ -251,16 +251,12 @@ double tangent(double angle)
     return std::sin(angle) / std::cos(angle);
 }
 
-// The coupling of bore D, wall f, length L with its beads (R2, R3), and N
-// ribs of root chord h over D1, tip roundings R5, root fillets R6, flank
-// angle alfa (degrees), length L3 from L2, their outer end corners rounded
-// by R4: the body about the Z axis and the rib, the section extruded along
-// Z less its two corner cutters, turned into each of its places.
-TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, double h, double D1, double R4,
-                            double R5, double R6, double alfaDegrees, double L3, double L2, int N)
+// The coupling's body of bore D, wall f, length L with its beads (R2, R3),
+// about the Z axis.
+TopoDS_Shape couplingBody(double D, double f, double L, double R2, double R3)
 {
     const double theta = std::atan(R2 / std::sqrt(R3 * R3 - R2 * R2)), c = D / 2 + f;
-    const TopoDS_Shape body = kernel::placed(
+    return kernel::placed(
         kernel::revolved(kernel::face({{D / 2, 0},
                                        {c, 0},
                                        {c + R3 * std::sin(theta), R3 + R3 * std::cos(theta)},
@@ -276,7 +272,39 @@ TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, 
                                        {5, tangent((pi - theta) / 4)}}),
                          kernel::yAxis()),
         kernel::turn(kernel::xAxis(), pi / 2));
+}
 
+// The cap's body, closed at L, its inner depth L1 and inner corner R1.
+TopoDS_Shape capBody(double D, double f, double L, double L1, double R1, double R2, double R3)
+{
+    const double theta = std::atan(R2 / std::sqrt(R3 * R3 - R2 * R2)), c = D / 2 + f;
+    return kernel::placed(kernel::revolved(kernel::face({{D / 2, 0},
+                                                         {c, 0},
+                                                         {c + R3 * std::sin(theta), R3 + R3 * std::cos(theta)},
+                                                         {c, R3 + (R3 + R2) * std::cos(theta)},
+                                                         {c, L1 - R1},
+                                                         {D / 2 - R1, L},
+                                                         {0, L},
+                                                         {0, L1},
+                                                         {D / 2 - R1, L1},
+                                                         {D / 2, L1 - R1},
+                                                         {D / 2, 0}},
+                                                        {{1, tangent((pi - theta) / 4)},
+                                                         {2, -tangent((pi / 2 - theta) / 4)},
+                                                         {4, tangent(pi / 8)},
+                                                         {8, -tangent(pi / 8)}}),
+                                           kernel::yAxis()),
+                          kernel::turn(kernel::xAxis(), pi / 2));
+}
+
+// The body with N ribs on its wall of bore D and wall f: ribs of root chord
+// h over D1, tip roundings R5, root fillets R6, flank angle alfa (degrees),
+// length L3 from L2, their outer end corners rounded by R4; the section
+// extruded along Z less its two corner cutters, turned into each of its
+// places, all united in one run.
+TopoDS_Shape kernelRibbed(const TopoDS_Shape& body, double D, double f, double h, double D1, double R4, double R5,
+                          double R6, double alfaDegrees, double L3, double L2, int N)
+{
     const double alfa = alfaDegrees * pi / 180, rho = D / 2 + f;
     const double phi = std::atan((h / 2) / std::sqrt(rho * rho - (h / 2) * (h / 2)));
     const double x0 = rho * std::cos(phi), y0 = rho * std::sin(phi);
@@ -307,11 +335,17 @@ TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, 
         kernel::shift(0, L3 / 2, 2 * L2) * upright);
 
     // The rib is the same at every place: cut once, it is placed N times.
-    const TopoDS_Shape roundedRib = kernel::cut(rib, {upper, lower});
+    const TopoDS_Shape roundedRib = R4 > 0 ? kernel::cut(rib, {upper, lower}) : rib;
     kernel::Shapes solids{body};
     for (int i = 1; i <= N; ++i)
         solids.push_back(kernel::placed(roundedRib, kernel::turn(kernel::zAxis(), i * 2 * pi / N)));
     return kernel::fuse(solids);
+}
+
+TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, double h, double D1, double R4,
+                            double R5, double R6, double alfaDegrees, double L3, double L2, int N)
+{
+    return kernelRibbed(couplingBody(D, f, L, R2, R3), D, f, h, D1, R4, R5, R6, alfaDegrees, L3, L2, N);
 }
 
 void PipeCoupling24RibsKernel(benchmark::State& state)
@@ -324,6 +358,127 @@ void PipeCoupling24RibsKernel(benchmark::State& state)
 
 BENCHMARK(FlatFlange24HolesKernel)->Unit(benchmark::kMillisecond);
 BENCHMARK(PipeCoupling24RibsKernel)->Unit(benchmark::kMillisecond);
+
+// The panels whose elements repeat up to 360 times, at 18, 36, 72, 144
+// and 360 of them, overlapping and apart, each beside the kernel's own
+// construction of the same solid.
+namespace {
+
+struct Counted {
+    const char* panel;
+    Texts texts;
+    const char* countEdit;
+    const char* button;
+};
+
+// The cap of a typical size: ribs 6 wide on a wall of radius 16.7 overlap
+// from 18 on. A wide cap with thin ribs: apart up to 360.
+const Counted kCapOverlapping{"Panel87",
+                              {{"Edit358", "26.4"}, {"Edit359", "3.5"}, {"Edit355", "32"}, {"Edit356", "28.5"},
+                               {"Edit357", "2"}, {"Edit360", "1"}, {"Edit361", "2.5"}, {"Edit362", "6"},
+                               {"Edit364", "40"}, {"Edit365", "2"}, {"Edit366", "1"}, {"Edit367", "1"},
+                               {"Edit363", "5"}, {"Edit368", "8"}, {"Edit369", "18"}},
+                              "Edit370", "BitBtn90"};
+const Counted kCapApart{"Panel87",
+                        {{"Edit358", "200"}, {"Edit359", "8"}, {"Edit355", "160"}, {"Edit356", "150"},
+                         {"Edit357", "5"}, {"Edit360", "3"}, {"Edit361", "6"}, {"Edit362", "1.5"},
+                         {"Edit364", "230"}, {"Edit365", "1"}, {"Edit366", "0.2"}, {"Edit367", "0.3"},
+                         {"Edit363", "1"}, {"Edit368", "30"}, {"Edit369", "100"}},
+                        "Edit370", "BitBtn90"};
+// The couplings of the same ribs.
+const Counted kCouplingOverlapping{"Panel89",
+                                   {{"Edit371", "26.4"}, {"Edit372", "3.5"}, {"Edit373", "40"}, {"Edit374", "1"},
+                                    {"Edit375", "2.5"}, {"Edit376", "6"}, {"Edit377", "40"}, {"Edit378", "2"},
+                                    {"Edit379", "1"}, {"Edit380", "1"}, {"Edit381", "8"}, {"Edit382", "24"},
+                                    {"Edit383", "5"}},
+                                   "Edit384", "BitBtn92"};
+const Counted kCouplingApart{"Panel89",
+                             {{"Edit371", "200"}, {"Edit372", "8"}, {"Edit373", "160"}, {"Edit374", "3"},
+                              {"Edit375", "6"}, {"Edit376", "1.5"}, {"Edit377", "230"}, {"Edit378", "1"},
+                              {"Edit379", "0.2"}, {"Edit380", "0.3"}, {"Edit381", "30"}, {"Edit382", "100"},
+                              {"Edit383", "1"}},
+                             "Edit384", "BitBtn92"};
+// The example flange's holes 18 wide on 125 overlap from 20 on; holes 6
+// wide on 950 stay apart up to 360.
+const Counted kFlangeOverlapping{"Panel57",
+                                 {{"Edit91", "125"}, {"Edit92", "16"}, {"Edit94", "18"}, {"Edit95", "57"},
+                                  {"Edit96", "5"}, {"Edit97", "70"}, {"Edit98", "160"}, {"Edit99", "2"},
+                                  {"Edit100", "3"}, {"Edit101", "1"}},
+                                 "Edit93", "BitBtn52"};
+const Counted kFlangeApart{"Panel57",
+                           {{"Edit91", "950"}, {"Edit92", "30"}, {"Edit94", "6"}, {"Edit95", "820"}, {"Edit96", "10"},
+                            {"Edit97", "850"}, {"Edit98", "1015"}, {"Edit99", "3"}, {"Edit100", "4"},
+                            {"Edit101", "0.5"}},
+                           "Edit93", "BitBtn52"};
+
+Texts withCount(const Counted& c, const std::string& count)
+{
+    Texts texts = c.texts;
+    texts.emplace_back(c.countEdit, count.c_str());
+    return texts;
+}
+
+void Counts(benchmark::State& state, const Counted* c)
+{
+    const std::string count = std::to_string(state.range(0));
+    drawPart(state, c->panel, withCount(*c, count), c->button);
+}
+
+// The kernel's construction of what Counts draws, named alike.
+void CountsKernel(benchmark::State& state, const Counted* c, TopoDS_Shape (*build)(int))
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string count = std::to_string(n);
+    kernel::measure(state, bench::drawnVolume(&pipes::createPanels, c->panel, withCount(*c, count), c->button),
+                    [&] { return build(n); });
+}
+
+TopoDS_Shape capOverlapping(int n)
+{
+    return kernelRibbed(capBody(26.4, 3.5, 32, 28.5, 2, 1, 2.5), 26.4, 3.5, 6, 40, 2, 1, 1, 5, 18, 8, n);
+}
+
+TopoDS_Shape capApart(int n)
+{
+    return kernelRibbed(capBody(200, 8, 160, 150, 5, 3, 6), 200, 8, 1.5, 230, 1, 0.2, 0.3, 1, 100, 30, n);
+}
+
+TopoDS_Shape couplingOverlapping(int n)
+{
+    return kernelCoupling(26.4, 3.5, 40, 1, 2.5, 6, 40, 2, 1, 1, 5, 24, 8, n);
+}
+
+TopoDS_Shape couplingApart(int n)
+{
+    return kernelCoupling(200, 8, 160, 3, 6, 1.5, 230, 1, 0.2, 0.3, 1, 100, 30, n);
+}
+
+TopoDS_Shape flangeOverlapping(int n)
+{
+    return kernelFlatFlange(125, 16, n, 18, 57, 5, 70, 160, 2, 3, 1);
+}
+
+TopoDS_Shape flangeApart(int n)
+{
+    return kernelFlatFlange(950, 30, n, 6, 820, 10, 850, 1015, 3, 4, 0.5);
+}
+
+} // namespace
+
+#define COUNTS(b) b->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1)
+COUNTS(BENCHMARK_CAPTURE(Counts, RibbedCapOverlapping, &kCapOverlapping));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, RibbedCapOverlapping, &kCapOverlapping, &capOverlapping));
+COUNTS(BENCHMARK_CAPTURE(Counts, RibbedCapApart, &kCapApart));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, RibbedCapApart, &kCapApart, &capApart));
+COUNTS(BENCHMARK_CAPTURE(Counts, PipeCouplingOverlapping, &kCouplingOverlapping));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, PipeCouplingOverlapping, &kCouplingOverlapping, &couplingOverlapping));
+COUNTS(BENCHMARK_CAPTURE(Counts, PipeCouplingApart, &kCouplingApart));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, PipeCouplingApart, &kCouplingApart, &couplingApart));
+COUNTS(BENCHMARK_CAPTURE(Counts, FlatFlangeOverlapping, &kFlangeOverlapping));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, FlatFlangeOverlapping, &kFlangeOverlapping, &flangeOverlapping));
+COUNTS(BENCHMARK_CAPTURE(Counts, FlatFlangeApart, &kFlangeApart));
+COUNTS(BENCHMARK_CAPTURE(CountsKernel, FlatFlangeApart, &kFlangeApart, &flangeApart));
+#undef COUNTS
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 // Speed of the V-belt wizard: every "=" button on the worked example, the
 // section page's "=" for every belt section (stepped roots of up to some
-// 18 million rounds of the step), the drive drawn in 3D with 3 and 8 belts,
+// 18 million rounds of the step), the drive drawn in 3D with 3 and 8 belts
+// and with 18 to 360,
 // and the jaw coupling, its element alone and the whole assembly.
 #include "parts/transmissions/transmissions_panels.h"
 #include "parts/transmissions/coupling_elements.h"
@@ -21,8 +22,6 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <utility>
 #include <vector>
@@ -63,7 +62,7 @@ void SectionPage(benchmark::State& state)
 void Drive(benchmark::State& state)
 {
     Wizard wizard;
-    wizard.type({{"Edit495", state.range(0) == 3 ? "3" : "8"}});
+    wizard.type({{"Edit495", std::to_string(state.range(0)).c_str()}});
     QAbstractButton* press = wizard.button("BitBtn112");
     acad::IAcadModelSpace ms = wizard.ms();
     for (auto _ : state) {
@@ -77,9 +76,7 @@ void Drive(benchmark::State& state)
             ms.Item(k).Delete();
         state.ResumeTiming();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
+    bench::reportPeakMemory(state);
 }
 
 // The coupling's elastic element at its free size: the cross (four
@@ -130,6 +127,8 @@ void CouplingAssembly(benchmark::State& state)
 BENCHMARK(Equals)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(SectionPage)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(Drive)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+// The belts the count asks for, up to 360.
+BENCHMARK(Drive)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FreeElement)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(CouplingAssembly)->Arg(400)->Arg(2)->Unit(benchmark::kMillisecond);
 

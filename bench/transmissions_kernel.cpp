@@ -217,4 +217,5 @@ void CouplingAssemblyKernel(benchmark::State& state)
 } // namespace
 
 BENCHMARK(DriveKernel)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(DriveKernel)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CouplingAssemblyKernel)->Arg(400)->Unit(benchmark::kMillisecond);

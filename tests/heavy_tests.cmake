@@ -41,6 +41,8 @@ set(torvil_heavy_tests
     figure.ru.WholeFigure.BadColourTextStopsThePressAtItsFirstRead 2 140
     window.ru.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/among_the_skins__runs_button_threads 2 90
     window.C.Moments/FigureStop.LeavesTheProgramRunningAndTheDrawingAsItStood/among_the_skins__runs_escape_processes 2 75
+    # The coupling of 360 overlapping ribs.
+    pipes.ru.RibbedCounts.ThreeHundredSixtyOverlappingRibsOfACouplingAreTheirUnion 2 120
     # Every part's picture made anew.
     pictures.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 1 60
     pictures.ru.Pictures.CommittedPicturesAreWhatTheMakerMakesToday 1 60)
@@ -71,3 +73,9 @@ set_tests_properties(
 # The figure's late stops and whole press in a row, allowed an hour.
 set_tests_properties(window.ru.FigureLateStops.AfterEachTheNextPressGoesAsAFreshOneToTheSameFigure
     PROPERTIES TIMEOUT 3600)
+
+# The coupling of 360 overlapping ribs, the heaviest of the counts' tests,
+# runs under the Russian locale only; the counts' other tests type their
+# numbers under both.
+set_tests_properties(pipes.C.RibbedCounts.ThreeHundredSixtyOverlappingRibsOfACouplingAreTheirUnion
+    PROPERTIES DISABLED TRUE)

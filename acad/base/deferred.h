@@ -6,7 +6,9 @@
 #include "acad/base/errors.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
 // another would have met first is thrown: the lowest numbered (a failure
 // without a number, the first of those).
 void throwEarliest(const std::vector<std::exception_ptr>& failures);
+
+// Runs work(0) ... work(count - 1) side by side, on at most a few threads
+// however many there are (a drive's 360 belts), and returns what each
+// threw. One item runs here.
+std::vector<std::exception_ptr> sideBySide(std::size_t count, const std::function<void(std::size_t)>& work);
 
 } // namespace press
 } // namespace acad

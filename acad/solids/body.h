@@ -144,6 +144,7 @@ private:
     mutable std::vector<uint64_t> operations_;
     mutable std::vector<Step> steps_;
     friend class BodyEvaluation;
+    friend class SameWork;
 };
 
 namespace geom {

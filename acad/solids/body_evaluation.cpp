@@ -8,6 +8,8 @@
 #include "acad/solids/boolean.h"
 #include "acad/base/errors.h"
 #include "acad/solids/jobs.h"
+#include "acad/solids/pattern.h"
+#include "acad/solids/same_work.h"
 #include "acad/base/deferred.h"
 #include "acad/base/fpu.h"
 #include "acad/base/progress.h"
@@ -94,6 +96,9 @@ SolidPiece united(Gathered& g)
         all.push_back(&p);
     if (std::optional<SolidPiece> joined = geom::revolvedBoolean(geom::Op::Fuse, all))
         return std::move(*joined);
+    // Copies of one piece turned about the solid's axis, a cap's ribs.
+    if (std::optional<SolidPiece> turned = geom::turnedUnion(g.pieces))
+        return std::move(*turned);
     // The slabs across hair gaps between the pieces come in with them.
     for (SolidPiece& bridge : geom::hairBridges(g.pieces)) {
         g.pieces.push_back(std::move(bridge));
@@ -158,6 +163,27 @@ public:
     }
 
 private:
+    // A body still to be made among the pieces of a union: the slot of its
+    // piece, the step that unites it and its place in the step.
+    struct Late {
+        std::size_t slot, step, other;
+    };
+    const SolidBody& lateBody(const Late& l) const { return body_.steps_[l.step].others[l.other]; }
+
+    // For each late body that waits on the same work as an earlier one
+    // (ribs built alike, turned into their places), that one and the move
+    // from its result: it is made once.
+    std::vector<std::optional<std::pair<std::size_t, gp_Trsf>>> copiesAmong(const std::vector<Late>& late) const
+    {
+        std::vector<std::optional<std::pair<std::size_t, gp_Trsf>>> copies(late.size());
+        for (std::size_t j = 1; j < late.size(); ++j)
+            for (std::size_t i = 0; i < j && !copies[j]; ++i)
+                if (!copies[i])
+                    if (std::optional<gp_Trsf> t = SameWork::motion(lateBody(late[i]), lateBody(late[j])))
+                        copies[j] = std::pair{i, *t};
+        return copies;
+    }
+
     // A body of unions and moves only, other bodies among its pieces still
     // to be made: the pieces at hand are set going while those are made.
     std::optional<SolidPiece> unitedAhead()
@@ -169,9 +195,6 @@ private:
         Gathered g{body_.pieces_, body_.operations_};
         std::vector<std::ptrdiff_t> cameIn(g.pieces.size(), -1); // the step a piece came with
         std::vector<bool> here(g.pieces.size(), true);
-        struct Late {
-            std::size_t slot, step, other;
-        };
         std::vector<Late> late;
         for (std::size_t k = 0; k < body_.steps_.size(); ++k) {
             SolidBody::Step& step = body_.steps_[k];
@@ -203,20 +226,16 @@ private:
         for (const Late& l : late)
             facesToCome += body_.steps_[l.step].others[l.other].facesToCome();
         geom::FuseAhead ahead(g.pieces, here, facesToCome);
-        std::vector<std::exception_ptr> failures(late.size());
-        std::vector<std::future<void>> making;
+        const std::vector<std::optional<std::pair<std::size_t, gp_Trsf>>> copies = copiesAmong(late);
+        press::throwEarliest(press::sideBySide(late.size(), [this, &late, &copies](std::size_t j) {
+            if (copies[j])
+                return;
+            const fpu::ThreadStart unwatched;
+            body_.steps_[late[j].step].others[late[j].other].resolve();
+        }));
         for (std::size_t j = 0; j < late.size(); ++j)
-            making.push_back(std::async(std::launch::async, [this, &late, &failures, j] {
-                const fpu::ThreadStart unwatched;
-                try {
-                    body_.steps_[late[j].step].others[late[j].other].resolve();
-                } catch (...) {
-                    failures[j] = std::current_exception();
-                }
-            }));
-        for (std::future<void>& f : making)
-            f.wait();
-        press::throwEarliest(failures);
+            if (copies[j])
+                SameWork::takeMade(lateBody(late[copies[j]->first]), copies[j]->second, lateBody(late[j]));
         for (const Late& l : late) {
             const SolidBody::Step& step = body_.steps_[l.step];
             g.pieces[l.slot] = painted(step.others[l.other].pieces_.front(), step.paints[l.other]);
@@ -249,25 +268,15 @@ private:
     // work of their own.
     static std::vector<SolidPiece> others(SolidBody::Step& step)
     {
-        std::vector<std::exception_ptr> failures(step.others.size());
-        std::vector<std::future<void>> making;
-        for (std::size_t i = 0; i < step.others.size(); ++i) {
-            SolidBody& other = step.others[i];
+        for (SolidBody& other : step.others)
             other.build();
+        press::throwEarliest(press::sideBySide(step.others.size(), [&step](std::size_t i) {
+            SolidBody& other = step.others[i];
             if (!other.pending())
-                continue;
-            making.push_back(std::async(std::launch::async, [&other, &failure = failures[i]] {
-                const fpu::ThreadStart unwatched;
-                try {
-                    other.resolve();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            }));
-        }
-        for (std::future<void>& f : making)
-            f.wait();
-        press::throwEarliest(failures);
+                return;
+            const fpu::ThreadStart unwatched;
+            other.resolve();
+        }));
         std::vector<SolidPiece> made;
         for (const SolidBody& other : step.others)
             made.push_back(other.pieces_.front());
@@ -317,6 +326,27 @@ private:
             return;
         }
         SolidPiece one = united(g);
+        // Solids of revolution about its axis cut from one at once, in their
+        // half-plane (a pulley's grooves); copies of one tool turned about
+        // its axis that reach into one another united first (a flange's
+        // holes side by side).
+        if (tools.size() > 1) {
+            std::vector<const SolidPiece*> all{&one};
+            for (const SolidPiece& t : tools)
+                all.push_back(&t);
+            if (std::optional<SolidPiece> holed = geom::revolvedBoolean(geom::Op::Cut, all)) {
+                g = Gathered{{std::move(*holed)}, {0}};
+                return;
+            }
+            if (std::optional<SolidPiece> ring = geom::turnedTools(one, tools)) {
+                try {
+                    g = Gathered{{cutElsewhere(one, {std::move(*ring)})}, {0}};
+                    return;
+                } catch (const EOleException&) {
+                    // One tool after another below, to name the one refused.
+                }
+            }
+        }
         // A prism cut by prisms of its plane lying inside it stays a prism,
         // made without the kernel's Boolean; a solid of revolution cut by
         // one about its axis is cut in their half-plane.

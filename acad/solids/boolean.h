@@ -138,6 +138,12 @@ bool holdsEveryPiece(const TopoDS_Shape& shape, const std::vector<SolidPiece*>& 
 // union were swallowed by others, not lost.
 bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece*>& pieces, const std::set<int>& labels);
 
+// The axis about which the shape is a solid of revolution: every curved
+// face a cylinder, cone, torus or sphere on one axis, every flat face square
+// to it. Turned about that axis, the shape stays the same solid with its
+// faces' seams elsewhere.
+std::optional<gp_Ax1> axisOfRevolution(const TopoDS_Shape& shape);
+
 // The piece with its cylinders, cones, balls and tori given as surfaces of
 // revolution (only the faces named, when some are).
 SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TShape*> only = {});
@@ -153,7 +159,7 @@ void addApart(SolidPiece& united, const std::vector<TopoDS_Shape>& apart, const 
 std::optional<SolidPiece> cutPrism(const SolidPiece& receiver, const SolidPiece& tool);
 
 // The Boolean of solids of revolution about one axis (the first piece the
-// receiver, a union of any number, a cut or common part of two), made on
+// receiver, a union or a cut by any number, a common part of two), made on
 // their profiles and revolved once (acad/solids/revolution_boolean.cpp); nothing
 // when a piece has no record or the case is in any doubt.
 std::optional<SolidPiece> revolvedBoolean(Op op, const std::vector<const SolidPiece*>& pieces);

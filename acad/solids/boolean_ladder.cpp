@@ -25,12 +25,6 @@
 
 namespace acad::geom {
 
-namespace {
-
-// The axis about which the piece is a solid of revolution: every curved
-// face a cylinder, cone, torus or sphere on one axis, every flat face square
-// to it. Turned about that axis, the piece stays the same solid with its
-// faces' seams elsewhere.
 std::optional<gp_Ax1> axisOfRevolution(const TopoDS_Shape& shape)
 {
     std::optional<gp_Ax1> axis;
@@ -72,6 +66,8 @@ std::optional<gp_Ax1> axisOfRevolution(const TopoDS_Shape& shape)
             return std::nullopt;
     return axis;
 }
+
+namespace {
 
 // Gives by revolution only the faces chosen; the others keep their surfaces
 // and their edges' curves on them.

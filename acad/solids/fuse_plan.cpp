@@ -59,21 +59,15 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
             for (std::size_t j = i; j < std::min(pieces.size(), i + chunk); ++j)
                 set.push_back(&pieces[j]);
         }
-        // The sets of a level go to the workers, the last one is made here.
+        // The sets of a level go to the workers: the kernel's work in this
+        // process does not run side by side with itself, and many bodies'
+        // unions (a drive's belts) are made at once.
         std::vector<std::future<SolidPiece>> fused;
-        for (std::size_t i = 0; i + 1 < sets.size(); ++i)
-            fused.push_back(fuseElsewhere(sets[i], last));
-        int faces = 0;
-        for (const SolidPiece* p : sets.back())
-            faces += faceCount(p->shape);
-        const double cost = costOf(Job::Kind::FuseSet, faces);
-        progress::plan(cost);
-        SolidPiece lastSet = fuseSet(sets.back(), last);
-        progress::done(cost);
+        for (const std::vector<SolidPiece*>& set : sets)
+            fused.push_back(fuseElsewhere(set, last));
         std::vector<SolidPiece> next;
         for (std::future<SolidPiece>& f : fused)
             next.push_back(f.get());
-        next.push_back(std::move(lastSet));
         pieces = std::move(next);
     }
     return std::move(pieces.front());

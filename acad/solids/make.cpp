@@ -272,14 +272,18 @@ TopoDS_Shape wedge(const gp_Pnt& centre, double length, double width, double hei
     });
 }
 
-TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height)
+TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height, std::shared_ptr<const Revolution>* record)
 {
     requireFinite(centre);
     requirePositive(radius, "радиус");
     requirePositive(height, "высота");
     const gp_Ax2 base(gp_Pnt(centre.X(), centre.Y(), centre.Z() - height / 2), gp::DZ());
     requireWithinReach(centre, std::max(radius, height), "цилиндр");
-    return guarded("цилиндр", [&] { return BRepPrimAPI_MakeCylinder(base, radius, height).Shape(); });
+    const TopoDS_Shape made =
+        guarded("цилиндр", [&] { return BRepPrimAPI_MakeCylinder(base, radius, height).Shape(); });
+    if (record)
+        *record = cylinderRecord(base.Location(), radius, height, made);
+    return made;
 }
 
 TopoDS_Shape cone(const gp_Pnt& centre, double baseRadius, double height)

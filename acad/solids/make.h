@@ -53,7 +53,9 @@ Swept sweep(const TopoDS_Shape& region, const std::vector<gp_Pnt>& path);
 
 TopoDS_Shape box(const gp_Pnt& centre, double length, double width, double height);
 TopoDS_Shape wedge(const gp_Pnt& centre, double length, double width, double height);
-TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height);
+// A cylinder comes with its record when one is asked for.
+TopoDS_Shape cylinder(const gp_Pnt& centre, double radius, double height,
+                      std::shared_ptr<const Revolution>* record = nullptr);
 TopoDS_Shape cone(const gp_Pnt& centre, double baseRadius, double height);
 TopoDS_Shape sphere(const gp_Pnt& centre, double radius);
 // A torus about Z through the centre; a ring radius up to the tube's makes

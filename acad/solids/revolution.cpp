@@ -3,7 +3,9 @@
 #include "acad/solids/revolution.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Tool.hxx>
@@ -190,6 +192,36 @@ std::shared_ptr<const Revolution> torusRecord(const gp_Pnt& centre, double ringR
     // The tube's section in the half-plane y = 0, x > 0 about the centre.
     const auto [disc, circle] = tubeSection(centre, gp::DZ(), gp::DX(), ringRadius, tubeRadius);
     return revolutionRecord(gp_Ax1(centre, gp::DZ()), {disc}, torus, {{circle, only}});
+}
+
+std::shared_ptr<const Revolution> cylinderRecord(const gp_Pnt& base, double radius, double height,
+                                                 const TopoDS_Shape& cylinder)
+{
+    // The kernel's cylinder: its side, its bottom and its top.
+    TopoDS_Shape side, bottom, top;
+    for (TopExp_Explorer e(cylinder, TopAbs_FACE); e.More(); e.Next()) {
+        const BRepAdaptor_Surface s(TopoDS::Face(e.Current()), false);
+        if (s.GetType() == GeomAbs_Cylinder)
+            side = e.Current();
+        else if (s.GetType() == GeomAbs_Plane)
+            (s.Plane().Location().Z() < base.Z() + height / 2 ? bottom : top) = e.Current();
+    }
+    if (side.IsNull() || bottom.IsNull() || top.IsNull())
+        return nullptr;
+    // The rectangle in the half-plane y = 0, x > 0 about the axis.
+    const gp_Pnt pb = base.Translated(gp_Vec(radius, 0, 0));
+    const TopoDS_Vertex a = BRepBuilderAPI_MakeVertex(base), b = BRepBuilderAPI_MakeVertex(pb),
+                        c = BRepBuilderAPI_MakeVertex(pb.Translated(gp_Vec(0, 0, height))),
+                        d = BRepBuilderAPI_MakeVertex(base.Translated(gp_Vec(0, 0, height)));
+    const TopoDS_Edge ab = BRepBuilderAPI_MakeEdge(a, b).Edge(), bc = BRepBuilderAPI_MakeEdge(b, c).Edge(),
+                      cd = BRepBuilderAPI_MakeEdge(c, d).Edge(), da = BRepBuilderAPI_MakeEdge(d, a).Edge();
+    const TopoDS_Face rectangle = BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(ab, bc, cd, da).Wire(), true).Face();
+    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> faces;
+    for (TopExp_Explorer e(rectangle, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Shape& edge = e.Current();
+        faces.emplace_back(edge, edge.IsSame(ab) ? bottom : edge.IsSame(bc) ? side : edge.IsSame(cd) ? top : TopoDS_Shape());
+    }
+    return revolutionRecord(gp_Ax1(base, gp::DZ()), {rectangle}, cylinder, std::move(faces));
 }
 
 TopoDS_Shape madeFace(BRepPrimAPI_MakeRevol& revol, const TopoDS_Shape& edge,

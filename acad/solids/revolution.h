@@ -48,6 +48,9 @@ std::shared_ptr<const Revolution> revolutionRecord(const gp_Ax1& axis, std::vect
 // one face).
 std::shared_ptr<const Revolution> torusRecord(const gp_Pnt& centre, double ringRadius, double tubeRadius,
                                               const TopoDS_Shape& torus);
+// The record of the kernel's cylinder standing on `base` along Z.
+std::shared_ptr<const Revolution> cylinderRecord(const gp_Pnt& base, double radius, double height,
+                                                 const TopoDS_Shape& cylinder);
 // The section of a torus's tube in the half-plane that `side` points into
 // from the axis through the centre: the disc of the tube's radius at the
 // ring's radius from the axis, cut off at the axis where it reaches across

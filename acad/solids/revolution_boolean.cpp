@@ -140,7 +140,7 @@ bool colourOf(const TopoDS_Edge& edge, const std::vector<std::vector<Source>>& s
 
 std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& pieces)
 {
-    if (pieces.size() < 2 || (op != Op::Fuse && pieces.size() != 2))
+    if (pieces.size() < 2 || (op == Op::Common && pieces.size() != 2))
         return std::nullopt;
     std::vector<const Revolution*> records;
     for (const SolidPiece* p : pieces) {
@@ -252,7 +252,7 @@ std::optional<SolidPiece> attempt(Op op, const std::vector<const SolidPiece*>& p
         bool keep = false;
         switch (op) {
         case Op::Fuse: keep = true; break;
-        case Op::Cut: keep = of[0] && !of[1]; break;
+        case Op::Cut: keep = of[0] && std::none_of(of.begin() + 1, of.end(), [](bool b) { return b; }); break;
         case Op::Common: keep = of[0] && of[1]; break;
         }
         if (!keep)

@@ -267,6 +267,16 @@ public:
 
     int capacity() const { return int(count_); }
 
+    std::vector<int> processIds()
+    {
+        std::lock_guard lock(m_);
+        std::vector<int> ids;
+        for (const Process& p : processes_)
+            if (p.pid > 0)
+                ids.push_back(int(p.pid));
+        return ids;
+    }
+
     // Waits until no job is under way, then reaps the workers that a stop
     // killed: nothing of a stopped press is left for the next one.
     void waitUntilIdle()
@@ -452,6 +462,11 @@ std::future<JobResult> submit(Job job)
 int capacity()
 {
     return inside ? 1 : Pool::instance().capacity();
+}
+
+std::vector<int> processIds()
+{
+    return inside ? std::vector<int>{} : Pool::instance().processIds();
 }
 
 bool available()

@@ -9,6 +9,7 @@
 
 #include <future>
 #include <string>
+#include <vector>
 
 namespace acad::geom::workers {
 
@@ -30,6 +31,9 @@ private:
 
 // How many jobs can be under way at once.
 int capacity();
+
+// The ids of the worker processes running now.
+std::vector<int> processIds();
 
 // Whether jobs go to worker processes (false: helper threads here).
 bool available();

@@ -8,6 +8,7 @@
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "acad/press.h"
+#include "acad/press_memory.h"
 #include "acad/procedure.h"
 #include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
@@ -326,6 +327,34 @@ TEST_P(PressCancel, PutsEverythingBackAndTheNextPressWorks)
     EXPECT_NEAR(fields->NewSolid.Volume(), rowVolume(kShortRow), 1e-6 * rowVolume(kShortRow));
     EXPECT_EQ(double(fields->Dim00), kShortRow);
     EXPECT_EQ(edit.text(), QStringLiteral("пусто"));
+}
+
+// A press that would take more memory than its limit (here a byte, so that
+// any press passes it) is stopped and put back as it stood, with the error
+// box; the next press, within its memory, works.
+TEST_P(PressCancel, APressPastItsMemoryStopsWithTheErrorBoxAndPutsEverythingBack)
+{
+    acad::IAcad3DSolid box = fields->ModelSpace().AddBox({-100, 0, 0}, 10, 20, 30);
+    fields->Dim00 = 7;
+    const std::vector<std::shared_ptr<acad::Entity>> before = doc().entities();
+
+    acad::press::setMemoryLimit(1);
+    EXPECT_FALSE(pressRow(kLongRow));
+    acad::press::setMemoryLimit(0);
+
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Построение прервано: не хватает памяти.")});
+    EXPECT_EQ(doc().entities(), before);
+    EXPECT_EQ(double(fields->Dim00), 7);
+    EXPECT_TRUE(fields->NewSolid.isNull());
+    EXPECT_EQ(edit.text(), QStringLiteral("10"));
+    EXPECT_FALSE(anythingWaiting(doc()));
+    EXPECT_FALSE(acad::geom::workers::stopped());
+    EXPECT_EQ(shell::pressProgressDialog(), nullptr);
+
+    boxes.clear();
+    ASSERT_TRUE(pressRow(kShortRow));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_NEAR(fields->NewSolid.Volume(), rowVolume(kShortRow), 1e-6 * rowVolume(kShortRow));
 }
 
 } // namespace

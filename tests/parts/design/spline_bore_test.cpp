@@ -2,6 +2,10 @@
 // with z tooth spaces, and how whole, fractional, small and zero z behave.
 #include "design_fixture.h"
 
+#include "support/turned_outlines.h"
+
+#include <TopExp_Explorer.hxx>
+
 namespace {
 
 struct Spline {
@@ -134,5 +138,29 @@ TEST_F(SplineBore, CountsBeyondAnySplineAreRefusedBeforeDrawing)
         draw(kRow1, z, 10);
         EXPECT_EQ(errors, QStringList{"Число шлицев z не может быть больше 360."});
         EXPECT_EQ(count(), 0);
+    }
+}
+
+// Spaces 9 wide round a bore of 112 overlap from 40 of them on; up to 360
+// the body is one solid, the disc and every space's union extruded.
+TEST_F(SplineBore, OverlappingSpacesUpTo360AreTheirUnion)
+{
+    for (int z : {72, 360}) {
+        clearDrawing();
+        const Spline s{double(z), 112, 125, 9, 0.5, 0.5};
+        draw(s, num(z), 40);
+        const acad::IAcad3DSolid part = onlyPart(20);
+        int solids = 0;
+        for (TopExp_Explorer e(part.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, 1) << z;
+        // The space turned to stand on +X, its copies' union outside the disc.
+        std::map<int, double> bulges;
+        turned::Outline space;
+        for (const Pt& p : toothSpace(s, bulges))
+            space.vertices.push_back({p.y, -p.x});
+        space.bulges = bulges;
+        const double area = pi * 56 * 56 + turned::unionArea(space, z, 0.2, 56, HUGE_VAL, 1e-12);
+        EXPECT_NEAR(part.Volume(), 40 * area, 1e-6 * 40 * area) << z;
     }
 }

@@ -2,6 +2,10 @@
 // a ring of chamfered bolt holes cut by a loop that tests at its end.
 #include "pipes_fixture.h"
 
+#include "support/turned_outlines.h"
+
+#include "acad/press_memory.h"
+
 namespace {
 
 // The example: D1 = 125, b = 16, d = 18, dв = 57, h = 5, D2 = 70, D = 160,
@@ -91,5 +95,33 @@ TEST_F(FlatFlange, HoleCountsBeyondATurnOfDegreesAreRefusedBeforeDrawing)
         press("Panel57", "BitBtn52");
         EXPECT_EQ(errors, QStringList{QStringLiteral("Число отверстий n не может быть больше 360.")});
         EXPECT_EQ(count(), 0);
+    }
+}
+
+// Holes 18 wide on a bolt circle of 125 overlap from 20 of them on: from
+// 72 on their union is a ring through the disc, which parts the rim from
+// the body; up to 360 the flange is the body less the holes' union.
+TEST_F(FlatFlange, OverlappingHolesUpTo360TakeTheirUnion)
+{
+    // The union of n circles of radius r about the bolt circle.
+    const auto holes = [](int n, double r) {
+        const turned::Outline circle{{{62.5 + r, 0}, {62.5 - r, 0}, {62.5 + r, 0}}, {{0, 1}, {1, 1}}};
+        return turned::unionArea(circle, n, std::asin(r / 62.5) + 0.01, 0, HUGE_VAL, 1e-11);
+    };
+    for (int n : {72, 360}) {
+        SCOPED_TRACE(n);
+        clearDrawing();
+        type("Panel57", flange(num(n)));
+        press("Panel57", "BitBtn52");
+        auto part = onlyPart(3);
+        int solids = 0;
+        for (TopExp_Explorer e(part.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, 2);
+        // Over the bore 14 long, then the chamfers 1 deep at both faces.
+        const double taken = holes(n, 9) * 14 + 2 * turned::integrate([&](double x) { return holes(n, 9 + x); }, 0, 1, 1e-9);
+        const double expected = revolvedVolume(kBody, false) - taken;
+        EXPECT_NEAR(part.Volume(), expected, 1e-6 * expected);
+        EXPECT_LT(acad::press::lastPeakBytes(), 2e9);
     }
 }

@@ -5,6 +5,8 @@
 
 #include "parts/pipes/rib.h"
 
+#include "acad/press_memory.h"
+
 #include <QLabel>
 
 #include <algorithm>
@@ -216,4 +218,76 @@ TEST_F(Ribbed, EditsStandInThreeRowsUnderThePicture)
     EXPECT_EQ(control<QLabel>("Panel89", "Edit384Label")->text(),
               QString::fromUtf8("Число ребер, . . . . . . . . . . . . . . .N ="));
     EXPECT_EQ(control<QLabel>("Panel89", "Edit384Label")->geometry().right(), 529) << "ends before its edit";
+}
+
+// Ribs 6 wide on a wall of radius 16.7 overlap from 18 ribs on, each with
+// more of its neighbours the more there are; thin ribs on a wide coupling
+// stay apart up to 360. Every count makes one solid of the ribs' union.
+namespace {
+
+const Rib overlapping{26.4, 3.5, 6, 40, 2, 1, 1, 5, 24};
+const Rib apart{200, 8, 1.5, 230, 1, 0.2, 0.3, 1, 100};
+
+} // namespace
+
+class RibbedCounts : public Ribbed {
+protected:
+    // The coupling of the rib's bore and wall, L 40 (160 for a wide bore)
+    // with beads R3 2.5 (6) and fillets R2 1 (3), ribs from L2 8 (30).
+    void wideOrNarrowCoupling(const Rib& r, int n)
+    {
+        const bool wide = r.D > 100;
+        type("Panel89", {{"Edit371", num(r.D)},  {"Edit372", num(r.f)},  {"Edit373", num(wide ? 160 : 40)},
+                         {"Edit374", num(wide ? 3 : 1)}, {"Edit375", num(wide ? 6 : 2.5)}, {"Edit376", num(r.h)},
+                         {"Edit377", num(r.D1)}, {"Edit378", num(r.R4)}, {"Edit379", num(r.R5)},
+                         {"Edit380", num(r.R6)}, {"Edit381", num(wide ? 30 : 8)}, {"Edit382", num(r.L3)},
+                         {"Edit383", num(r.alfaDeg)}, {"Edit384", num(n)}});
+        press("Panel89", "BitBtn92");
+    }
+    void expectOneSolid(const acad::IAcad3DSolid& part, double volume)
+    {
+        int solids = 0;
+        for (TopExp_Explorer e(part.entity()->shape(), TopAbs_SOLID); e.More(); e.Next())
+            ++solids;
+        EXPECT_EQ(solids, 1);
+        EXPECT_NEAR(part.Volume(), volume, 1e-6 * volume);
+        // The program and its workers held less than 2 GB for it.
+        EXPECT_LT(acad::press::lastPeakBytes(), 2e9);
+    }
+};
+
+TEST_F(RibbedCounts, OverlappingRibsOfACouplingAreTheirUnion)
+{
+    for (int n : {24, 72}) {
+        clearDrawing();
+        wideOrNarrowCoupling(overlapping, n);
+        expectOneSolid(onlyPart(52), couplingVolume(26.4, 3.5, 40, 1, 2.5) + ribsVolume(overlapping, n));
+    }
+}
+
+TEST_F(RibbedCounts, ThreeHundredSixtyOverlappingRibsOfACouplingAreTheirUnion)
+{
+    wideOrNarrowCoupling(overlapping, 360);
+    expectOneSolid(onlyPart(52), couplingVolume(26.4, 3.5, 40, 1, 2.5) + ribsVolume(overlapping, 360));
+}
+
+TEST_F(RibbedCounts, OverlappingRibsOfACapAreTheirUnion)
+{
+    Rib r = overlapping;
+    r.L3 = 18;
+    type("Panel87", {{"Edit358", dec("26.4")}, {"Edit359", dec("3.5")}, {"Edit355", "32"},  {"Edit356", dec("28.5")},
+                     {"Edit357", "2"},  {"Edit360", "1"},  {"Edit361", dec("2.5")}, {"Edit362", "6"},
+                     {"Edit364", "40"}, {"Edit365", "2"},  {"Edit366", "1"},        {"Edit367", "1"},
+                     {"Edit363", "5"},  {"Edit368", "8"},  {"Edit369", "18"},       {"Edit370", "144"}});
+    press("Panel87", "BitBtn90");
+    expectOneSolid(onlyPart(52), capVolume(26.4, 3.5, 32, 28.5, 2, 1, 2.5) + ribsVolume(r, 144));
+}
+
+TEST_F(RibbedCounts, ThinRibsStandApartUpTo360)
+{
+    for (int n : {144, 360}) {
+        clearDrawing();
+        wideOrNarrowCoupling(apart, n);
+        expectOneSolid(onlyPart(52), couplingVolume(200, 8, 160, 3, 6) + n * ribVolume(apart));
+    }
 }

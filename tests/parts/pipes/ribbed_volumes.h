@@ -3,6 +3,8 @@
 // sections: the body of revolution with its beads, and what each rib adds.
 #include "pipes_fixture.h"
 
+#include "support/turned_outlines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -126,4 +128,42 @@ inline double capVolume(double D, double f, double L, double L1, double R1, doub
                                  {D / 2, 0}},
                                 {{1, std::tan((pi - t) / 4)}, {2, -std::tan((pi / 2 - t) / 4)}, {4, q}, {8, -q}}),
                           true);
+}
+
+// The rib's section as an outline of edges and arcs.
+inline turned::Outline ribOutline(const Rib& r)
+{
+    const double a = r.alfaDeg * pi / 180, rho = r.D / 2 + r.f, phi = std::asin(r.h / (2 * rho));
+    const double x1 = (rho + r.R6) * std::cos(phi) - r.R6 * std::sin(a);
+    const double y1 = (rho + r.R6) * std::sin(phi) - r.R6 * std::cos(a);
+    const double W = 2 * (y1 - (r.D1 / 2 - x1) * std::tan(a));
+    const double x2 = r.D1 / 2 - r.R5 + r.R5 * std::sin(a);
+    const double y2 = W / 2 + r.R5 * (1 - std::sin(a)) * std::tan(a) + r.R5 * (1 - std::cos(a));
+    const double y3 = y2 - r.R5 * std::cos(a);
+    const double x0 = rho * std::cos(phi), y0 = rho * std::sin(phi);
+    const double root = std::tan((pi / 2 - a - phi) / 4), tip = -std::tan((pi / 2 - a) / 4);
+    return {{{x0, y0}, {x1, y1}, {x2, y2}, {r.D1 / 2, y3}, {r.D1 / 2, -y3}, {x2, -y2}, {x1, -y1}, {x0, -y0}, {x0, y0}},
+            {{0, root}, {2, tip}, {4, tip}, {6, root}}};
+}
+
+// What n ribs about the body's straight wall add to it, however much they
+// overlap: the union of their sections outside the wall over their length,
+// less what the rounded corners at both ends take, section by section: at
+// the height s into a corner's band each section stands clipped at D1/2 -
+// R4 + sqrt(R4^2 - s^2) along its own middle.
+inline double ribsVolume(const Rib& r, int n)
+{
+    const turned::Outline o = ribOutline(r);
+    const double wall = r.D / 2 + r.f, reach = std::atan2(r.h / 2, wall * std::cos(std::asin(r.h / (2 * wall)))) + 0.5;
+    const double whole = turned::unionArea(o, n, reach, wall, HUGE_VAL, 1e-13);
+    if (r.R4 <= 0)
+        return whole * r.L3;
+    // Over a corner's band, z = R4 sin t from its inner edge.
+    const double corner = turned::integrate(
+        [&](double t) {
+            return turned::unionArea(o, n, reach, wall, r.D1 / 2 - r.R4 + r.R4 * std::cos(t), 1e-13) * r.R4 *
+                   std::cos(t);
+        },
+        0, pi / 2, 1e-11);
+    return whole * (r.L3 - 2 * r.R4) + 2 * corner;
 }
