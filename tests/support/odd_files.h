@@ -147,9 +147,10 @@ inline std::vector<QString> systemFiles()
 // A file of proc tens of kilobytes long: this process's memory map.
 constexpr const char* kProcessMap = "/proc/self/maps";
 
-// The bytes the process has read since it was made, as the system counts
-// them (every thread's reads of files, pipes and the system's own files),
-// less this reading's own.
+// The bytes this thread has read since it was made, as the system counts
+// them (its reads of files, pipes and the system's own files), less this
+// reading's own. The program's other threads (the press's memory watch
+// reads the system's memory reports) are not counted.
 class BytesRead {
 public:
     BytesRead() : start_(now(&own_)) {}
@@ -163,7 +164,7 @@ private:
     static long long now(long long* own)
     {
         char text[512];
-        const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
         const ssize_t n = fd < 0 ? -1 : ::read(fd, text, sizeof text - 1);
         if (fd >= 0)
             ::close(fd);
