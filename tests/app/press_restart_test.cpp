@@ -17,6 +17,7 @@
 #include "acad/drawing_fixture.h"
 #include "support/ball_row.h"
 #include "support/route_count.h"
+#include "support/workers_or_threads.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -162,19 +163,8 @@ TEST_F(PressRestart, AfterAStopAtAnyMomentTheNextPressGoesAsAFreshOne)
 // 100 km from the origin): the kernel refuses them all at once, so they are
 // united one at a time to name the union that fails, the slowest way there
 // is. With the worker processes and with helper threads only.
-class OneByOne : public PressRestart, public ::testing::WithParamInterface<bool> {
+class OneByOne : public support::WorkersOrThreads<PressRestart> {
 protected:
-    void SetUp() override
-    {
-        PressRestart::SetUp();
-        acad::geom::workers::setEnabled(GetParam());
-    }
-    void TearDown() override
-    {
-        acad::geom::workers::setEnabled(true);
-        PressRestart::TearDown();
-    }
-
     // The press; `during` is called every few milliseconds while the
     // balls are united one at a time (up to the far one), with the dialog.
     bool pressRowAndFarBall(const std::function<void(QProgressDialog*)>& during)
@@ -204,8 +194,7 @@ protected:
     static constexpr double kRadius = 10, kStep = 14;
 };
 
-INSTANTIATE_TEST_SUITE_P(Workers, OneByOne, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "processes" : "threads"; });
+INSTANTIATE_TEST_SUITE_P(Workers, OneByOne, ::testing::Bool(), support::workersOrThreads);
 
 // Run through, the bar moves as the balls are united one at a time, and
 // the press ends refusing the far ball's union, the row drawn. Run again
@@ -230,9 +219,12 @@ TEST_P(OneByOne, MovesTheBarAndGoesNoFurtherOnceStopped)
     const double row = support::ballRowVolume(kBalls, kRadius, kStep);
     EXPECT_NEAR(static_cast<const acad::SolidEntity&>(*doc().item(0)).body.volume(), row, 1e-6 * row);
     // The bar moved on again and again while the balls were united, by
-    // much of its length (the unions one at a time are most of the work).
-    ASSERT_GE(bar.size(), 3u) << "the bar stood still";
-    EXPECT_GE(bar.back() - bar.front(), 250) << ::testing::PrintToString(bar);
+    // most of what was left of it when they began (the unions one at a
+    // time are most of the work), wherever the work before them had
+    // brought it: on a busy machine the row's first way may run nearly
+    // through before the far ball's refusal comes.
+    ASSERT_GE(bar.size(), 10u) << "the bar stood still: " << ::testing::PrintToString(bar);
+    EXPECT_GE(bar.back() - bar.front(), (1000 - bar.front()) * 2 / 3) << ::testing::PrintToString(bar);
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << ::testing::PrintToString(bar);
     for (int k = doc().count() - 1; k >= 0; --k)
         fields->ModelSpace().Item(k).Delete();
