@@ -18,6 +18,7 @@
 // longest of the iterations (longest_ms) and the unions of two made after
 // the stop (made_after_stop).
 #include "bench/panel_bench.h"
+#include "bench/sample_pose.h"
 
 #include "acad/base/fpu.h"
 #include "acad/interfaces.h"
@@ -27,12 +28,9 @@
 #include "app/shell/press_progress.h"
 #include "figure/figure_panels.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -76,10 +74,8 @@ int64_t jobsOf(const route::Count& c)
 
 void sampleFigure(benchmark::State& state, bool afterALateStop)
 {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    if (!folder.isValid() || !QFile::copy(QStringLiteral(TORVIL_SAMPLE_POSE), folder.filePath(QStringLiteral("M0_P0.db")))
-        || !QDir::setCurrent(folder.path())) {
+    const bench::SamplePoseFolder sample(QStringLiteral(TORVIL_SAMPLE_POSE));
+    if (!sample.ok()) {
         state.SkipWithError("no sample pose");
         return;
     }
@@ -124,7 +120,6 @@ void sampleFigure(benchmark::State& state, bool afterALateStop)
         state.counters["volume"] = volume;
         shell::uninstallPressProgress();
     }
-    QDir::setCurrent(previous);
 }
 
 void SampleFigureFresh(benchmark::State& state) { sampleFigure(state, false); }

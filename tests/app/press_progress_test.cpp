@@ -16,6 +16,7 @@
 
 #include "acad/drawing_fixture.h"
 #include "support/ball_row.h"
+#include "support/workers_or_threads.h"
 
 #include <QApplication>
 #include <QDir>
@@ -274,24 +275,10 @@ TEST_F(PressProgress, TheWorkYieldsToTheWindow)
     EXPECT_EQ(getpriority(PRIO_PROCESS, 0), ours);
 }
 
-// With the worker processes and without them (the jobs then done on
-// helper threads of this process).
-class PressCancel : public PressProgress, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        PressProgress::SetUp();
-        acad::geom::workers::setEnabled(GetParam());
-    }
-    void TearDown() override
-    {
-        acad::geom::workers::setEnabled(true);
-        PressProgress::TearDown();
-    }
-};
+// With the worker processes and without them.
+class PressCancel : public support::WorkersOrThreads<PressProgress> {};
 
-INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "processes" : "threads"; });
+INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(), support::workersOrThreads);
 
 TEST_P(PressCancel, PutsEverythingBackAndTheNextPressWorks)
 {
