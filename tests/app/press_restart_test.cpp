@@ -27,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -157,6 +160,20 @@ TEST_F(PressRestart, AfterAStopAtAnyMomentTheNextPressGoesAsAFreshOne)
     ASSERT_EQ(doc().count(), 1);
     EXPECT_NEAR(fields->NewSolid.Volume(), volume, 1e-6 * volume);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+
+    // The workers started in place of those the stops ended (by the press's
+    // own thread, which runs lower than the window) yield to the window as
+    // the first ones do, ten steps below the program's priority: no lower,
+    // or beside other busy programs the next press crawls.
+    const int program = getpriority(PRIO_PROCESS, 0);
+    const std::vector<int> workers = acad::geom::workers::processIds();
+    ASSERT_FALSE(workers.empty());
+    for (int pid : workers) {
+        errno = 0;
+        const int nice = getpriority(PRIO_PROCESS, id_t(pid));
+        ASSERT_EQ(errno, 0) << pid;
+        EXPECT_EQ(nice, std::min(program + 10, 19)) << "worker " << pid;
+    }
 }
 
 // A row of balls and, last, a ball beyond the drawing's reach (farther than
