@@ -208,9 +208,33 @@ Cuts cutsOf(const SolidPiece& copy, const gp_Ax1& axis, double step, const std::
     return cuts;
 }
 
-// The union of the cut copies started on a worker; nothing when no copy
-// reaches into the window.
-std::optional<std::future<SolidPiece>> startUnion(Cuts cuts)
+// Pieces to unite, labelled one by one, united by a worker when more than
+// one; the future of the union.
+std::future<SolidPiece> startMerge(std::vector<SolidPiece> pieces)
+{
+    if (pieces.size() == 1) {
+        std::promise<SolidPiece> one;
+        one.set_value(std::move(pieces.front()));
+        return one.get_future();
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].labels.clear();
+        for (TopExp_Explorer e(pieces[i].shape, TopAbs_FACE); e.More(); e.Next())
+            pieces[i].labels.set(e.Current(), int(i));
+    }
+    return elsewhere(jobOf(Job::Kind::Merge, std::move(pieces), true));
+}
+
+// Copies side by side that overlap one another cost the kernel every pair
+// when united at once: a few neighbours are united at a time, on workers
+// side by side, and their unions then.
+constexpr std::size_t kNeighbours = 6;
+
+using Groups = std::vector<std::future<SolidPiece>>;
+
+// The unions of the cut copies' groups started; none when no copy reaches
+// into the window.
+Groups startGroups(Cuts cuts)
 {
     std::vector<SolidPiece> slices;
     for (std::future<SolidPiece>& f : cuts) {
@@ -220,17 +244,26 @@ std::optional<std::future<SolidPiece>> startUnion(Cuts cuts)
             // A copy that does not reach into the window.
         }
     }
-    if (slices.empty())
-        return std::nullopt;
-    if (slices.size() == 1) {
-        std::promise<SolidPiece> one;
-        one.set_value(std::move(slices.front()));
-        return one.get_future();
+    Groups groups;
+    const std::size_t count = (slices.size() + kNeighbours - 1) / kNeighbours;
+    for (std::size_t g = 0; g < count; ++g) {
+        // As even as they go.
+        const std::size_t from = g * slices.size() / count, to = (g + 1) * slices.size() / count;
+        groups.push_back(startMerge({std::make_move_iterator(slices.begin() + std::ptrdiff_t(from)),
+                                     std::make_move_iterator(slices.begin() + std::ptrdiff_t(to))}));
     }
-    for (std::size_t i = 0; i < slices.size(); ++i)
-        for (TopExp_Explorer e(slices[i].shape, TopAbs_FACE); e.More(); e.Next())
-            slices[i].labels.set(e.Current(), int(i));
-    return elsewhere(jobOf(Job::Kind::Merge, std::move(slices), true));
+    return groups;
+}
+
+// The union of the groups' unions started.
+std::optional<std::future<SolidPiece>> startUnion(Groups groups)
+{
+    if (groups.empty())
+        return std::nullopt;
+    std::vector<SolidPiece> unions;
+    for (std::future<SolidPiece>& g : groups)
+        unions.push_back(g.get());
+    return startMerge(std::move(unions));
 }
 
 // The union made; null when that is not one solid. Faces that the copies'
@@ -253,7 +286,7 @@ std::optional<SolidPiece> finishedUnion(std::optional<std::future<SolidPiece>> s
 
 std::optional<SolidPiece> unitedCuts(Cuts cuts)
 {
-    return finishedUnion(startUnion(std::move(cuts)));
+    return finishedUnion(startUnion(startGroups(std::move(cuts))));
 }
 
 // How many steps from a copy the copies reach into its step's sector.
@@ -336,9 +369,12 @@ std::optional<SolidPiece> fanAbout(const SolidPiece* base, const SolidPiece& cop
         }
         cuts.push_back(cutsOf(copy, axis, a, near, window));
     }
-    std::vector<std::optional<std::future<SolidPiece>>> started;
+    std::vector<Groups> groups;
     for (Cuts& c : cuts)
-        started.push_back(startUnion(std::move(c)));
+        groups.push_back(startGroups(std::move(c)));
+    std::vector<std::optional<std::future<SolidPiece>>> started;
+    for (Groups& g : groups)
+        started.push_back(startUnion(std::move(g)));
     std::vector<SolidPiece> pieces;
     for (auto& s : started) {
         std::optional<SolidPiece> piece = finishedUnion(std::move(s));
@@ -422,10 +458,11 @@ std::optional<SolidPiece> unionAbout(const SolidPiece* base, const std::vector<c
         if (base)
             all.push_back(*base);
         if (2 * half < step - kTurnTolerance) {
-            // Copies apart (but for the last and the first, past the full
-            // turn): with the solid in one run, which goes over each copy's
-            // faces once.
-            if (!base)
+            // Copies apart: with the solid in one run, which goes over each
+            // copy's faces once. Past the full turn the last copies meet
+            // the first ones, which the run takes much more memory for than
+            // a union in groups does.
+            if (!base || !turned->closed)
                 return std::nullopt;
             for (const SolidPiece* c : copies)
                 all.push_back(*c);
