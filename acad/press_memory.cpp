@@ -99,10 +99,12 @@ struct MemoryGuard::Watch {
 
 MemoryGuard::MemoryGuard() : watch_(new Watch)
 {
-    const std::size_t start = heldBytes();
-    const std::size_t limit = limitFor(start);
-    watch_->peak = start;
-    watch_->thread = std::thread([w = watch_, limit] {
+    // The system's reports are read on the watch's own thread: the press
+    // starts at once, and reads no file of its own for the watch.
+    watch_->thread = std::thread([w = watch_] {
+        const std::size_t start = heldBytes();
+        const std::size_t limit = limitFor(start);
+        w->peak = std::max<std::size_t>(w->peak, start);
         std::unique_lock lock(w->m);
         while (!w->cv.wait_for(lock, kEvery, [w] { return w->over; })) {
             const std::size_t held = heldBytes();

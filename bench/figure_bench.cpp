@@ -12,6 +12,7 @@
 #include "figure/stretches.h"
 
 #include "bench/panel_bench.h"
+#include "bench/sample_pose.h"
 
 #include "acad/fields.h"
 #include "acad/interfaces.h"
@@ -19,9 +20,6 @@
 #include "app/shell/errorbox.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <benchmark/benchmark.h>
@@ -268,16 +266,13 @@ void WholeFigure(benchmark::State& state)
 // file in the working folder as the user loads it.
 void SampleFigure(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    if (!folder.isValid() || !QFile::copy(QStringLiteral(TORVIL_SAMPLE_POSE), folder.filePath(QStringLiteral("M0_P0.db")))
-        || !QDir::setCurrent(folder.path())) {
+    const bench::SamplePoseFolder sample(QStringLiteral(TORVIL_SAMPLE_POSE));
+    if (!sample.ok()) {
         state.SkipWithError("no sample pose");
         return;
     }
     figurePress(state, [](bench::PanelBench& b) { b.button("BitBtn60", "Panel61")->click(); },
                 [](bench::PanelBench& b) { b.button("BitBtn57", "Panel61")->click(); }, &WorkingFields::BodySolid);
-    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -22,14 +22,12 @@
 #include "app/shell/press_progress.h"
 #include "app/window/form1.h"
 #include "tests/support/x_input.h"
+#include "bench/sample_pose.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProgressDialog>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -37,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -80,10 +79,8 @@ void figureOnScreen(benchmark::State& state, bool sample)
         state.SkipWithError("needs an X display: run under xvfb-run");
         return;
     }
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    if (sample && (!QFile::copy(QStringLiteral(TORVIL_SAMPLE_POSE), folder.filePath(QStringLiteral("M0_P0.db")))
-                   || !QDir::setCurrent(folder.path()))) {
+    std::optional<bench::SamplePoseFolder> samplePose;
+    if (sample && !samplePose.emplace(QStringLiteral(TORVIL_SAMPLE_POSE)).ok()) {
         state.SkipWithError("no sample pose");
         return;
     }
@@ -159,7 +156,6 @@ void figureOnScreen(benchmark::State& state, bool sample)
     shell::uninstallPressProgress();
     acad::server::shutdown();
     shell::setErrorBoxCapture({});
-    QDir::setCurrent(previous);
 }
 
 void InitialPoseOnScreen(benchmark::State& state) { figureOnScreen(state, false); }

@@ -2,6 +2,7 @@
 
 #include "acad/base/errors.h"
 #include "acad/files/file_replace.h"
+#include "acad/files/system_files.h"
 #include "acad/base/fpu.h"
 #include "acad/numbers.h"
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <optional>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,21 +91,12 @@ std::array<double, kPoseSize> parsePoseFile(const QByteArray& contents)
 std::array<double, kPoseSize> readPoseFile()
 {
     using acad::EInOutError;
-    // Only a file is read: a pipe would wait for a writer, a device such as
-    // the system's endless zeros would never end, a socket cannot be read.
+    const FileDescriptor file{acad::openToRead(kPoseFileName)};
     struct stat s {};
-    if (::stat(kPoseFileName, &s) != 0)
-        throw EInOutError(errno == ENOENT || errno == ENOTDIR ? EInOutError::FileNotFound : EInOutError::AccessDenied);
-    if (!S_ISREG(s.st_mode))
+    if (::fstat(file.fd, &s) != 0)
         throw EInOutError(EInOutError::AccessDenied);
     if (s.st_size > kLargestPoseFile)
         throw EInOutError(EInOutError::InvalidNumericInput);
-    // Opened without waiting, should a pipe have come to its place meanwhile.
-    const FileDescriptor file{::open(kPoseFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        throw EInOutError(errno == ENOENT ? EInOutError::FileNotFound : EInOutError::AccessDenied);
-    if (::fstat(file.fd, &s) != 0 || !S_ISREG(s.st_mode))
-        throw EInOutError(EInOutError::AccessDenied);
 
     // Read until the numbers are complete, and no further.
     QByteArray contents;
@@ -121,8 +112,8 @@ std::array<double, kPoseSize> readPoseFile()
         if (n == 0)
             return *poseValues(contents, true);
         contents.append(chunk, n);
-        // A file of the system's whose size tells nothing may still be no
-        // larger than a pose file.
+        // A file whose size told nothing (a file system may say 0) is read
+        // no further than a pose file could go.
         if (contents.size() > kLargestPoseFile)
             throw EInOutError(EInOutError::InvalidNumericInput);
     }

@@ -32,8 +32,9 @@ void writePoseFile(const QStringList& lines);
 // Values missing at the end of the file read as 0; a number too small for a
 // double reads as 0. Only what the numbers need is read. Failures are
 // EInOutError: a missing file; one that cannot be read, or is no file (a
-// folder, pipe, socket or device), "access denied" at once; a value that is
-// not a number, or a file larger than a pose file could be, "invalid numeric
+// folder, pipe, socket or device) or one of the kernel's own (proc, sys,
+// ...), "access denied" before a byte is read; a value that is not a
+// number, or a file larger than a pose file could be, "invalid numeric
 // input".
 std::array<double, kPoseSize> readPoseFile();
 

@@ -3,6 +3,7 @@
 
 #include "acad/files/dxf_frame.h"
 #include "acad/base/errors.h"
+#include "acad/base/fpu.h"
 #include "acad/files/file_replace.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -22,10 +23,10 @@
 
 #include <QByteArray>
 
-#include <clocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,26 +36,6 @@ namespace acad {
 namespace {
 
 constexpr double pi = 3.141592653589793;
-
-// Numbers are written with a point whatever the regional settings say.
-class ClassicNumbers {
-public:
-    ClassicNumbers() : global_(std::locale::global(std::locale::classic()))
-    {
-        const char* current = std::setlocale(LC_NUMERIC, nullptr);
-        numeric_ = current ? current : "C";
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~ClassicNumbers()
-    {
-        std::setlocale(LC_NUMERIC, numeric_.c_str());
-        std::locale::global(global_);
-    }
-
-private:
-    std::locale global_;
-    std::string numeric_;
-};
 
 // The object coordinate system of a plane with the normal n (DXF's
 // arbitrary axis algorithm).
@@ -279,12 +260,14 @@ private:
 };
 
 // The library's writer with its text kept in memory, so that the file is
-// written whole once the text is complete: the library formats its numbers
-// and hands them on as strings, and whole numbers are written here as the
-// library writes them.
+// written whole once the text is complete. Every real, the library's own
+// (a line type's scale) included, is written here: the library formats
+// them into a buffer that the largest doubles overrun. Whole numbers are
+// written as the library writes them.
 class TextWriter : public DL_WriterA {
 public:
     TextWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+    void dxfReal(int gc, double value) const override { put(gc, dxfNumber(value)); }
     void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
     void dxfString(int gc, const char* value) const override
     {
@@ -323,12 +306,42 @@ std::string dxfText(const QString& text)
     return out;
 }
 
+std::string dxfNumber(double value)
+{
+    fpu::checkValue(value);
+    if (value == 0)
+        return "0.0";
+    // The shortest digits that read back as the value, by the C++ library:
+    // with a point whatever the regional settings.
+    char text[64];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
+    if (exponent >= -4 && exponent < 16) {
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+        mark = end;
+    }
+    std::string out(text, static_cast<std::size_t>(mark - text));
+    if (out.find('.') == std::string::npos)
+        out += ".0";
+    if (mark != end) {
+        out += 'E';
+        out.append(mark + 1, end);
+    }
+    return out;
+}
+
 DxfSaved saveDxf(const Document& document, const QString& path)
 {
     DxfSaved saved;
     QByteArray text;
     {
-        ClassicNumbers classic;
+        // The writer's own arithmetic (a text's lines, a plane's
+        // coordinates) leaves no fault behind for the next procedure to
+        // take for its own; a value that came out no number refuses the
+        // save before the file is touched.
+        fpu::KeepFaults keep;
         // The entities first, so that the header can name the first handle
         // left free after them.
         dxf::Frame frame;

@@ -3,6 +3,7 @@
 #include "acad/files/file_replace.h"
 
 #include "acad/base/errors.h"
+#include "acad/files/system_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,12 +67,14 @@ FileReplacement::FileReplacement(const QString& target)
     // Only a file is replaced. A pipe, a socket or a device at the path is
     // none of the program's to replace, and none to write into either: a
     // pipe would hold the window up until someone reads it, a device would
-    // take the drawing somewhere other than a file.
+    // take the drawing somewhere other than a file. Nor is a file of the
+    // kernel's own file systems, nor anything made in their folders.
     struct stat existing {};
     const bool exists = ::stat(target_.constData(), &existing) == 0;
     if (exists) {
         if (!S_ISREG(existing.st_mode))
             throw EInOutError(EInOutError::AccessDenied);
+        refuseSystemFiles(target_);
         // A file that may not be written stays as it is, though the folder
         // would let a new one take its place.
         if (::access(target_.constData(), W_OK) != 0)
@@ -83,6 +86,7 @@ FileReplacement::FileReplacement(const QString& target)
     // The new file's name: the target's, shortened so that the additions
     // keep it within what a folder takes.
     const QByteArray name = target_.mid(slash + 1).left(160);
+    refuseSystemFiles(folder);
     for (int attempt = 0;; ++attempt) {
         temporary_ = folder + (folder.endsWith('/') ? "" : "/") + '.' + name + '.' +
                      QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";

@@ -4,8 +4,9 @@
 // file's place in one step; any failure on the way removes the new file and
 // leaves the old one as it was. A symbolic link is followed to the file it
 // names, which takes the new contents and keeps its permissions, the link
-// staying a link; a pipe, a socket or a device at the path is refused, never
-// written into nor replaced.
+// staying a link; a pipe, a socket or a device at the path, or a file or
+// folder of the kernel's own file systems (proc, sys, ...), is refused,
+// never written into nor replaced.
 #include <QByteArray>
 #include <QString>
 
@@ -15,9 +16,10 @@ class FileReplacement {
 public:
     // Makes a new, empty file beside `target` (the target itself need not
     // exist). Throws EInOutError when the target may not be replaced (a
-    // read-only file, a folder, pipe, socket or device in its place) or no
-    // file can be made beside it (a missing or read-only folder, a name too
-    // long, links that go round in a circle).
+    // read-only file, a folder, pipe, socket or device in its place, a file
+    // of the kernel's own) or no file can be made beside it (a missing or
+    // read-only folder, one of the kernel's own, a name too long, links that
+    // go round in a circle).
     explicit FileReplacement(const QString& target);
     // Removes the new file unless it took the target's place.
     ~FileReplacement();

@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 namespace acad {
 
@@ -108,6 +111,29 @@ FaceColours faceColoursOf(const SolidBody& body)
 
 void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, FileReplacement& file);
 
+// How far from the origin a drawing saved as STEP may reach. The kernel
+// takes every number from 1e100 on for an infinite one: a line whose length
+// along it reaches that far is dropped by its reader as endless, and further
+// out its writer computes numbers that are no numbers (a line's direction
+// written as NAN, which its own reader crashes on). Within 1e99 of the
+// origin no length along a curve of the drawing reaches 1e100.
+constexpr double kStepReach = 1e99;
+
+// Refuses a shape whose box (with its tolerances) reaches beyond
+// kStepReach or holds a number that is no number.
+void requireWithinStepReach(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box, false);
+    if (box.IsVoid())
+        return;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    for (const double c : {x0, y0, z0, x1, y1, z1})
+        if (box.IsOpen() || !(std::fabs(c) <= kStepReach))
+            throw EOleException("Не удалось записать файл STEP: чертеж слишком велик", kErrModeling);
+}
+
 } // namespace
 
 void Document::saveAs(const QString& path)
@@ -142,6 +168,7 @@ void writeStep(const std::vector<std::shared_ptr<Entity>>& entities, FileReplace
         const TopoDS_Shape shape = savedShape(*e);
         if (shape.IsNull())
             continue;
+        requireWithinStepReach(shape);
         const bool solid = e->type() == EntityType::Solid;
         const StepShape written =
             stepShape(shape, solid ? faceColoursOf(static_cast<const SolidEntity&>(*e).body) : FaceColours(), solid);

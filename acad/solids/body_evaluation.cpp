@@ -12,6 +12,8 @@
 #include "acad/solids/same_work.h"
 #include "acad/base/deferred.h"
 #include "acad/base/fpu.h"
+#include "acad/base/progress.h"
+#include "acad/solids/route.h"
 
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -41,16 +43,43 @@ struct Gathered {
 };
 
 // The gathered pieces united one at a time in their order, to name the
-// union that fails.
+// union that fails: the slowest way there is, each union going over the
+// whole result so far. Each union is a job of its own, a worker's where
+// there are workers (a stop ends it at once), counted in the press's
+// progress from the start with the faces it will go over.
 SolidPiece oneByOne(Gathered& g)
 {
+    geom::route::add(&geom::route::Count::oneByOne);
+    std::vector<double> costs;
+    int faces = geom::faceCount(g.pieces.front().shape);
+    for (std::size_t i = 1; i < g.pieces.size(); ++i) {
+        faces += geom::faceCount(g.pieces[i].shape);
+        costs.push_back(geom::costOf(geom::Job::Kind::Merge, faces));
+        progress::plan(costs.back());
+    }
+    // The unions after one that fails or is stopped will not be made.
+    const auto givenBack = [&costs](std::size_t from) {
+        for (std::size_t k = from; k < costs.size(); ++k)
+            progress::done(costs[k]);
+    };
     SolidPiece acc = g.pieces.front();
     for (std::size_t i = 1; i < g.pieces.size(); ++i) {
+        geom::Job job;
+        job.kind = geom::Job::Kind::FuseChain;
+        job.check = i + 1 == g.pieces.size();
+        job.cost = costs[i - 1];
+        job.planned = true;
+        job.pieces = {acc, g.pieces[i]};
         try {
-            acc = geom::fusePair(acc, g.pieces[i], i + 1 == g.pieces.size());
+            acc = geom::elsewhere(std::move(job)).get();
         } catch (const EOleException& refusal) {
+            givenBack(i);
             refusedAt(g.operations[i], refusal);
+        } catch (...) {
+            givenBack(i);
+            throw;
         }
+        geom::route::add(&geom::route::Count::oneByOneUnions);
     }
     return acc;
 }

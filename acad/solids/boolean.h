@@ -91,6 +91,10 @@ void carryFaces(const SolidPiece& from, SolidPiece& to, Modified modified)
 // not even its curves and surfaces with the piece.
 SolidPiece privateCopy(const SolidPiece& piece, bool geometry = false);
 
+// Throws PressStopped once the press is stopped: the work on its pieces
+// looks between its steps (and the kernel within its own).
+void endIfStopped();
+
 // Runs the kernel's operations once, on private copies of the operands,
 // intersecting them once for all the operations asked; with `swapRoles`
 // a union gives the kernel the pieces the other way round. Throws

@@ -4,8 +4,6 @@
 #include "acad/solids/boolean.h"
 
 #include "acad/base/errors.h"
-#include "acad/base/deferred.h"
-#include "acad/solids/workers.h"
 #include "acad/base/fpu.h"
 #include "acad/solids/point_inside.h"
 
@@ -326,9 +324,11 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
             return false;
         };
         for (const auto* list : {&arguments, &tools})
-            for (const SolidPiece* p : *list)
+            for (const SolidPiece* p : *list) {
+                endIfStopped();
                 if (losesCentre(p->shape, inUnion))
                     modelingError("объединение: часть тела пропала");
+            }
     }
     if (op == Op::Fuse && solids > 0 && arguments.size() == 1 && tools.size() == 1 &&
         nearlySideBySide(arguments.front()->shape, tools.front()->shape) &&
@@ -343,6 +343,7 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
     }
     if (solids == 0 || (!check && op != Op::Fuse))
         return;
+    endIfStopped();
     // Only a union's volume is compared; otherwise it need only be positive.
     // A union's volume is compared even where its check is left to a later
     // one: a piece lost here would be lost from that one's pieces too.
@@ -364,9 +365,11 @@ void verify(Op op, const SolidPiece& r, const std::vector<const SolidPiece*>& ar
     const auto within = [](double v, std::pair<double, double> b, double slack) {
         return v >= b.first * (1 - slack) && v <= b.second * (1 + slack);
     };
+    endIfStopped();
     const auto plain = bounds([](const SolidPiece& p) { return volumeOf(p); });
     if (within(volume, plain, 1e-7))
         return;
+    endIfStopped();
     // The plain integration of a curved face trimmed across its own
     // parameters can be some millionths off: near the bounds, the volumes
     // are worked out again to a billionth before the union is refused.
@@ -414,8 +417,7 @@ double roughVolumeOf(const TopoDS_Shape& shape)
 
 double checkSolid(const TopoDS_Shape& shape, const char* what, bool precise)
 {
-    if (workers::stopped())
-        throw PressStopped();
+    endIfStopped();
     if (shape.IsNull() || solidCount(shape) == 0)
         modelingError(std::string(what) + ": тело не получилось");
     std::future<double> volume = std::async(std::launch::async, [&shape, precise] {

@@ -99,15 +99,15 @@ protected:
     void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
 };
 
+thread_local bool kernelThreads = false;
+
+} // namespace
+
 void endIfStopped()
 {
     if (workers::stopped())
         throw PressStopped();
 }
-
-thread_local bool kernelThreads = false;
-
-} // namespace
 
 KernelThreads::KernelThreads(bool on) : was_(kernelThreads)
 {
@@ -162,13 +162,13 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
     intersection.SetNonDestructive(false);
     if (fuzzy > 0)
         intersection.SetFuzzyValue(fuzzy);
-    // The waiting operations of a press may be stopped by its user.
-    if (press::finishing()) {
-        Handle(StopWhenStopped) stop = new StopWhenStopped;
-        intersection.Perform(stop->Start());
-    } else {
-        intersection.Perform();
-    }
+    // The waiting operations of a press may be stopped by its user: the
+    // kernel looks at the stop while it intersects and while it builds.
+    Handle(StopWhenStopped) stop;
+    if (press::finishing())
+        stop = new StopWhenStopped;
+    const auto range = [&stop] { return stop.IsNull() ? Message_ProgressRange() : stop->Start(); };
+    intersection.Perform(range());
     endIfStopped();
     if (intersection.HasErrors())
         modelingError(std::string(opName(ops.front())) + " не выполнено");
@@ -179,7 +179,8 @@ std::vector<SolidPiece> runOnce(const std::vector<Op>& ops, const std::vector<co
         algo.SetArguments(a);
         algo.SetTools(t);
         algo.SetRunParallel(KernelThreads::on());
-        algo.Build();
+        algo.Build(range());
+        endIfStopped();
         if (!algo.IsDone() || algo.HasErrors())
             modelingError(std::string(opName(op)) + " не выполнено");
         SolidPiece& result = results.emplace_back();

@@ -5,6 +5,7 @@
 #include "acad/base/errors.h"
 #include "acad/base/progress.h"
 #include "acad/base/fpu.h"
+#include "acad/solids/route.h"
 
 #include <Standard_Failure.hxx>
 
@@ -110,6 +111,8 @@ std::string programPath()
 struct Process {
     pid_t pid = -1;
     int fd = -1;
+    // Killed with a stopped press: to be reaped, never handed a job.
+    bool ended = false;
 };
 
 // Starts the program with one end of a socket as its descriptor 3; the
@@ -216,6 +219,7 @@ public:
             job.cost = costOf(job);
         if (!job.planned)
             progress::plan(job.cost);
+        route::handedOver(int(job.kind));
         std::unique_lock lock(m_);
         start();
         Waiting w{encode(job), {}, generation_, job.cost};
@@ -249,9 +253,13 @@ public:
             for (Waiting& w : later_)
                 dropped.push_back(std::move(w));
             later_.clear();
-            for (const Process& p : processes_)
-                if (p.pid > 0)
+            // Those waiting for a job too: a worker once killed is reaped
+            // and replaced before the next job, never handed one.
+            for (Process& p : processes_)
+                if (p.pid > 0) {
                     ::kill(p.pid, SIGKILL);
+                    p.ended = true;
+                }
         }
         for (Waiting& w : dropped)
             w.promise.set_value(stoppedResult());
@@ -269,10 +277,15 @@ public:
         return ids;
     }
 
+    // Waits until no job is under way, then reaps the workers that a stop
+    // killed: nothing of a stopped press is left for the next one.
     void waitUntilIdle()
     {
         std::unique_lock lock(m_);
         idle_.wait(lock, [this] { return busy_ == 0; });
+        for (Process& p : processes_)
+            if (p.ended)
+                endProcess(p);
     }
 
 private:
@@ -341,38 +354,60 @@ private:
     // Nothing may leave the thread: a failure goes back in the result.
     static JobResult here(const std::string& bytes)
     {
+        route::add(&route::Count::onThreads);
+        JobResult r;
         try {
             Job job = decodeJob(bytes);
-            return perform(job);
+            r = perform(job);
         } catch (...) {
-            return failed(std::current_exception());
+            r = failed(std::current_exception());
         }
+        if (r.failure == JobResult::Failure::Refused)
+            route::add(&route::Count::refused);
+        return r;
     }
 
     JobResult inProcess(unsigned slot, const Waiting& w)
     {
-        Process p;
-        {
+        // A worker that ended before it took the job (killed with a stopped
+        // press while it waited, or ended otherwise) is replaced and the job
+        // handed to the new one; one that ends under the job has lost it.
+        for (bool first = true;; first = false) {
+            Process p;
+            {
+                std::lock_guard lock(m_);
+                if (w.generation != generation_)
+                    return stoppedResult();
+                if (processes_[slot].ended)
+                    endProcess(processes_[slot]);
+                if (processes_[slot].pid <= 0)
+                    processes_[slot] = spawn(path_);
+                p = processes_[slot];
+            }
+            if (p.pid <= 0)
+                return here(w.job);
+            const bool sent = sendFrame(p.fd, w.job);
+            std::string answer;
+            if (sent && receiveFrame(p.fd, answer)) {
+                try {
+                    JobResult r = decodeResult(answer);
+                    route::add(&route::Count::inWorkers);
+                    if (r.failure == JobResult::Failure::Refused)
+                        route::add(&route::Count::refused);
+                    return r;
+                } catch (...) {
+                }
+            }
+            // The worker ended: stopped on purpose, or it failed.
             std::lock_guard lock(m_);
+            endProcess(processes_[slot]);
             if (w.generation != generation_)
                 return stoppedResult();
-            if (processes_[slot].pid <= 0)
-                processes_[slot] = spawn(path_);
-            p = processes_[slot];
+            if (!sent && first)
+                continue;
+            route::add(&route::Count::lost);
+            return lost();
         }
-        if (p.pid <= 0)
-            return here(w.job);
-        std::string answer;
-        if (sendFrame(p.fd, w.job) && receiveFrame(p.fd, answer)) {
-            try {
-                return decodeResult(answer);
-            } catch (...) {
-            }
-        }
-        // The worker ended: stopped on purpose, or it failed.
-        std::lock_guard lock(m_);
-        endProcess(processes_[slot]);
-        return w.generation != generation_ ? stoppedResult() : lost();
     }
 
     std::mutex m_;

@@ -45,12 +45,14 @@ void setInsideWorker();
 bool insideWorker();
 
 // Ends every job under way or waiting, and every job asked for until
-// resume: their results say they were stopped (PressStopped). Workers
-// start again when next needed.
+// resume: their results say they were stopped (PressStopped). Every worker
+// process ends, busy or waiting; new ones start when next needed.
 void stopAll();
 // Waits until the jobs under way when they were stopped have ended: a
 // worker process ends at once, a job done on a helper thread here at the
-// kernel's next look at the stop. Nothing of a stopped press then runs on.
+// kernel's next look at the stop. The ended workers are then reaped:
+// nothing of a stopped press runs on, and nothing of it is left for the
+// next press, which goes as a press in a freshly started program.
 void waitForStopped();
 void resume();
 // Whether jobs are being stopped.

@@ -39,6 +39,9 @@ namespace {
 // steps its bar does.
 constexpr int kUpdateMs = 100;
 constexpr int kBarSteps = 1000;
+// How far the share of the work done may fall back below the bar (as the
+// plan grows) before the bar shares out the rest of itself anew.
+constexpr int kFarBack = 100;
 // What a press may take without the event loop turning meanwhile.
 constexpr int kQuickMs = 20;
 // How often the press looks whether it is over.
@@ -78,6 +81,9 @@ public:
 
     // The share of the work done, in thousandths of the bar. As the plan
     // grows the share may fall back a little; the bar stays where it was.
+    // When it falls back far (the work took a slower way, its first one
+    // refused), the bar keeps its place and the work left shares out the
+    // rest of it, so that the bar moves on with that work from where it is.
     void showCount()
     {
         if (stopping_)
@@ -89,9 +95,14 @@ public:
         const acad::progress::Count c = acad::progress::count();
         if (c.planned <= 0)
             return;
-        const int share = int(kBarSteps * c.done / c.planned);
         if (maximum() != kBarSteps)
             setRange(0, kBarSteps);
+        int share = shareOf(c);
+        if (share < value() - kFarBack) {
+            from_ = value();
+            fromDone_ = c.done;
+            share = shareOf(c);
+        }
         if (share > value())
             setValue(std::min(share, kBarSteps));
     }
@@ -119,8 +130,20 @@ private:
             button->setEnabled(false);
     }
 
+    // The bar's place for the work done since `fromDone_`, which shares out
+    // the bar from `from_` on.
+    int shareOf(const acad::progress::Count& c) const
+    {
+        const double left = c.planned - fromDone_;
+        if (left <= 0)
+            return kBarSteps;
+        return from_ + int((kBarSteps - from_) * (c.done - fromDone_) / left);
+    }
+
     bool stopping_ = false;
     bool workEnded_ = false;
+    int from_ = 0;
+    double fromDone_ = 0;
 };
 
 // Whether a press is under way: its bodies being made, or shown.

@@ -4,17 +4,12 @@
 #include "acad/interfaces.h"
 #include "acad/model.h"
 #include "support/drawing_checks.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class DrawingTest : public ::testing::Test {
 protected:

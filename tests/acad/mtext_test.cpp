@@ -1,10 +1,12 @@
 // Multiline texts: wrapping in the box, attachment and rotation.
 #include "acad/drawing_fixture.h"
 
+#include <numbers>
+
 namespace {
 
 using MText = DrawingTest;
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 const acad::MTextEntity& textOf(const acad::IAcadMText& t)
 {

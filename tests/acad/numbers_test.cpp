@@ -5,6 +5,7 @@
 #include "acad/model.h"
 #include "acad/numbers.h"
 #include "acad/procedure.h"
+#include "support/qt_print.h"
 
 #include <QCoreApplication>
 
@@ -15,14 +16,8 @@
 #include <clocale>
 #include <cmath>
 #include <optional>
-#include <ostream>
 
 using namespace acad;
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

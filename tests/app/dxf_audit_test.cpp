@@ -8,10 +8,10 @@
 #include "acad/files/dxf.h"
 #include "acad/interfaces.h"
 #include "picture_sizes.h"
+#include "support/dxf_audit.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -46,20 +46,6 @@ const Drawing2D kDrawings[] = {
     {"sheet", "BitBtn24", nullptr, nullptr, {"BitBtn62", "BitBtn101", "BitBtn102"},
      {{"Edit457", "841"}, {"Edit458", "594"}}},
 };
-
-// What the strict reader said of each file: nothing for a sound one.
-QString strictAudit(const QStringList& files)
-{
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::MergedChannels);
-    reader.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TORVIL_DXF_AUDIT)} + files);
-    if (!reader.waitForFinished(120000))
-        return QStringLiteral("the reader did not finish: ") + reader.errorString();
-    const QString said = QString::fromUtf8(reader.readAll());
-    if (reader.exitStatus() != QProcess::NormalExit || (reader.exitCode() != 0 && said.isEmpty()))
-        return QStringLiteral("the reader failed (%1)").arg(reader.exitCode());
-    return said;
-}
 
 } // namespace
 

@@ -66,11 +66,14 @@ bool knownErrorText(const QString& text)
 const std::set<std::string> knownFaults = {
 };
 
-// The figure's "3D" draws the whole worker, which takes minutes: it is
-// pressed once, with the working sizes (the initial pose the strip's first
-// button types), and left out of the bad-text cases of the strip's one
-// edit, which it does not read; the figure's own tests check its edits.
-const std::set<std::string> slowButtons = {"BitBtn57"};
+// The figure's "3D" draws the whole worker, which takes minutes of every
+// processor: the walk through the window (app/smoke_test.cpp) presses it in
+// this same window with the initial pose that the strip's first button
+// types, which are its working sizes here, and checks the figure it draws.
+// It is not pressed here again, neither with the working sizes nor with the
+// bad texts of the strip's one edit, which it does not read (the figure's
+// own tests check its edits).
+const std::set<std::string> walkedButtons = {"BitBtn57"};
 
 // Knowingly relaxed: a panel's own refusals are taken as any Russian text,
 // since each panel words its own. A case the panel specifies as drawing
@@ -305,11 +308,11 @@ TEST_P(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
         // Edits a press writes back: those a press with the working sizes changes.
         std::set<QLineEdit*> written;
         for (QAbstractButton* b : buttons) {
+            if (walkedButtons.count(b->objectName().toStdString()))
+                continue;
             for (QLineEdit* e : edits)
                 e->setText(working[e]);
-            const bool slow = slowButtons.count(b->objectName().toStdString()) > 0;
-            watchdog.arm(panelName + " " + b->objectName().toStdString() + " with the working sizes",
-                         std::chrono::seconds(slow ? 900 : 60));
+            watchdog.arm(panelName + " " + b->objectName().toStdString() + " with the working sizes");
             try {
                 b->click();
             } catch (const std::exception& x) {
@@ -338,7 +341,7 @@ TEST_P(FuzzTest, EveryEditOfEveryPanelTakesBadTextsSafely)
                     continue;
                 ++run;
                 for (QAbstractButton* b : buttons) {
-                    if (slowButtons.count(b->objectName().toStdString()))
+                    if (walkedButtons.count(b->objectName().toStdString()))
                         continue;
                     for (QLineEdit* e : edits)
                         e->setText(working[e]);

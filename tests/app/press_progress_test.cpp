@@ -15,6 +15,8 @@
 #include "app/shell/press_progress.h"
 
 #include "acad/drawing_fixture.h"
+#include "support/ball_row.h"
+#include "support/workers_or_threads.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,17 +40,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadius = 10;
 constexpr double kStep = 14; // between the centres of neighbouring balls
 
-// The volume of a row of n balls, each overlapping only its neighbours:
-// the balls less the lens that each two neighbours share.
+// The volume of a row of n of the tests' balls.
 double rowVolume(int n)
 {
-    const double ball = 4.0 / 3.0 * kPi * std::pow(kRadius, 3);
-    const double lens = kPi * (4 * kRadius + kStep) * std::pow(2 * kRadius - kStep, 2) / 12;
-    return n * ball - (n - 1) * lens;
+    return support::ballRowVolume(n, kRadius, kStep);
 }
 
 bool anythingWaiting(const acad::Document& doc)
@@ -277,24 +275,10 @@ TEST_F(PressProgress, TheWorkYieldsToTheWindow)
     EXPECT_EQ(getpriority(PRIO_PROCESS, 0), ours);
 }
 
-// With the worker processes and without them (the jobs then done on
-// helper threads of this process).
-class PressCancel : public PressProgress, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        PressProgress::SetUp();
-        acad::geom::workers::setEnabled(GetParam());
-    }
-    void TearDown() override
-    {
-        acad::geom::workers::setEnabled(true);
-        PressProgress::TearDown();
-    }
-};
+// With the worker processes and without them.
+class PressCancel : public support::WorkersOrThreads<PressProgress> {};
 
-INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "processes" : "threads"; });
+INSTANTIATE_TEST_SUITE_P(Workers, PressCancel, ::testing::Bool(), support::workersOrThreads);
 
 TEST_P(PressCancel, PutsEverythingBackAndTheNextPressWorks)
 {

@@ -10,6 +10,7 @@
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"
 #include "app/window/form1.h"
+#include "support/qt_print.h"
 #include "support/x_input.h"
 
 #include <QAbstractButton>
@@ -24,11 +25,7 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace program {
 

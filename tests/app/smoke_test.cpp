@@ -30,10 +30,13 @@ TEST_F(WindowTest, EveryButtonAndMenuItemRunsWithoutBreakingAnything)
                     for (QLineEdit* e : panel->findChildren<QLineEdit*>())
                         e->setText(typed);
                 for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
-                    // The figure's "3D" would draw the same worker again in
-                    // the second round, its pose put back by the panel's
-                    // initial-pose button just before; each whole figure
-                    // costs minutes of processor time.
+                    // The figure's "3D" draws the whole worker (minutes of
+                    // every processor's time): the first round's press is
+                    // its one press in this window of all the window's
+                    // tests (app/fuzz_test.cpp leaves it to this walk); the
+                    // second round would draw the same worker again, its
+                    // pose put back by the panel's initial-pose button just
+                    // before.
                     if (!typed.isEmpty() && b->objectName() == QLatin1String("BitBtn57"))
                         continue;
                     b->click();

@@ -5,6 +5,7 @@
 #include "acad/model.h"
 #include "app/shell/errorbox.h"
 #include "app/window/form1.h"
+#include "support/qt_print.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,16 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
-}
-inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
-QT_END_NAMESPACE
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -34,22 +34,17 @@ namespace {
 
 constexpr double kFinal = 0.94933970732973534215;
 
-double deg(double degrees)
-{
-    return degrees * pi / 180;
-}
-
 // How far the blocks' sides stand out per unit of height.
-const double kTaper = std::tan(deg(2.5));
+const double kTaper = std::tan(rad(2.5));
 // The lower block at its top, 400 up: its ends' reach along X and its
 // half-depth along Z.
 const double kBlockReach = 185 + 400 * kTaper;
 const double kBlockDepth = 100 + 400 * kTaper;
 // The strap's top arc (25 degrees over a chord of 30 at y = 96): its radius,
 // its centre's height and its crown.
-const double kArcRadius = 15 / std::sin(deg(12.5));
-const double kArcCentre = 96 - 15 / std::tan(deg(12.5));
-const double kCrown = 96 + 15 * std::tan(deg(6.25));
+const double kArcRadius = 15 / std::sin(rad(12.5));
+const double kArcCentre = 96 - 15 / std::tan(rad(12.5));
+const double kCrown = 96 + 15 * std::tan(rad(6.25));
 
 struct Point {
     double x, y, z;
@@ -69,17 +64,12 @@ double lowerBlockVolume()
     return (integral(kBlockDepth) - integral(100)) / kTaper;
 }
 
-// A construction-frame box.
-struct Box {
-    double x0, y0, z0, x1, y1, z1;
-};
-
 // The rest pose's box: the lower block's top sideways and in front, the hip
 // balls (109 about (±81, 0, −9)) below and behind, the front strap's crown,
 // leaning back by 3.5 degrees over its thickness of 15, on top.
 Box restBox()
 {
-    return {-kBlockReach, -109, -118, kBlockReach, 396 + kCrown * std::cos(deg(3.5)) + 15 * std::sin(deg(3.5)),
+    return {-kBlockReach, -109, -118, kBlockReach, 396 + kCrown * std::cos(rad(3.5)) + 15 * std::sin(rad(3.5)),
             kBlockDepth};
 }
 
@@ -135,7 +125,7 @@ struct Probe {
 
 std::vector<Probe> probes()
 {
-    const double c = std::cos(deg(3.5)), sn = std::sin(deg(3.5));
+    const double c = std::cos(rad(3.5)), sn = std::sin(rad(3.5));
     return {
         // The upper block lies wholly within the lower one: its ends (84.2
         // about x = ±101) never reach the lower block's (100 about x = ±85)
@@ -168,7 +158,7 @@ TEST_F(Abdomen, RestPoseIsOneSolidStandingOnItsHips)
     const double lens = pi * (4 * 109 + 162) * (2 * 109 - 162) * (2 * 109 - 162) / 12; // balls 162 apart
     const double balls = 2 * ball - lens;
     const double halfCylinder = pi * 101 * 101 / 2 * 170;
-    const double segment = kArcRadius * kArcRadius / 2 * (deg(25) - std::sin(deg(25)));
+    const double segment = kArcRadius * kArcRadius / 2 * (rad(25) - std::sin(rad(25)));
     const double strap = 15 * ((20 + 30) / 2.0 * 96 + segment);
     // Each strap above the lower block's top, 4 above its foot: above 5 up
     // its own height whichever way it leans.
@@ -195,22 +185,22 @@ TEST_F(Abdomen, UpperTrunkAnglesTiltOnlyTheStraps)
          [](Box& b) {
              // The front strap leans 7.5 degrees forward, its crown highest
              // and foremost; the back one 14.5 towards the body.
-             b.y1 = 396 + kCrown * std::cos(deg(7.5));
-             b.z1 = 100 + kCrown * std::sin(deg(7.5)) + 15 * std::cos(deg(7.5));
+             b.y1 = 396 + kCrown * std::cos(rad(7.5));
+             b.z1 = 100 + kCrown * std::sin(rad(7.5)) + 15 * std::cos(rad(7.5));
          }},
         {"Edit122", -11,
          [](Box& b) {
              // The back strap leans 7.5 degrees backwards beyond the hip balls.
-             b.y1 = 396 + kCrown * std::cos(deg(7.5)) + 15 * std::sin(deg(7.5));
-             b.z0 = -116 - kCrown * std::sin(deg(7.5));
+             b.y1 = 396 + kCrown * std::cos(rad(7.5)) + 15 * std::sin(rad(7.5));
+             b.z0 = -116 - kCrown * std::sin(rad(7.5));
          }},
         {"Edit121", 11,
          [](Box& b) {
              // The tops towards −X: the front strap's arc rises highest 11
              // degrees off its middle, within its ±12.5.
-             const double c = std::cos(deg(3.5)) * std::cos(deg(11)), sn = std::sin(deg(11));
+             const double c = std::cos(rad(3.5)) * std::cos(rad(11)), sn = std::sin(rad(11));
              b.y1 = 396 + kArcCentre * c + kArcRadius * std::sqrt(sn * sn + c * c) +
-                    15 * std::sin(deg(3.5)) * std::cos(deg(11));
+                    15 * std::sin(rad(3.5)) * std::cos(rad(11));
          }},
     };
     for (const Case& c : cases) {

@@ -33,11 +33,6 @@ protected:
     }
 };
 
-double frustum(double r1, double r2, double length)
-{
-    return pi * length / 3 * (r1 * r1 + r1 * r2 + r2 * r2);
-}
-
 } // namespace
 
 TEST_F(Arms, InitialPoseStretchesBothArmsSideways)

@@ -80,7 +80,7 @@ protected:
 // Turtleneck and lip colours other than the initial ones.
 const std::vector<std::pair<const char*, QString>> kColours = {
     {"Edit290", "10"}, {"Edit209", "20"}, {"Edit289", "30"}, {"Edit292", "40"}, {"Edit204", "50"}, {"Edit291", "60"}};
-const std::vector<int> kTurtleneck = {10, 20, 30}, kLipColour = {40, 50, 60};
+const std::vector<int> kTurtleneckRgb = {10, 20, 30}, kLipColour = {40, 50, 60};
 
 } // namespace
 
@@ -103,7 +103,7 @@ TEST_F(CollarAndLips, CollarAndThreeRingsJoinTheHeadGroupWhateverTheBoxes)
         const std::vector<Lump> found = lumps(0);
         ASSERT_EQ(found.size(), 3u);
         EXPECT_NEAR(found[0].low, -65, 1e-6);
-        EXPECT_EQ(found[0].colours, std::set<std::vector<int>>{kTurtleneck});
+        EXPECT_EQ(found[0].colours, std::set<std::vector<int>>{kTurtleneckRgb});
         EXPECT_NEAR(found[1].low, -1, 1e-6);
         EXPECT_NEAR(found[2].low, 68 - 7, 1e-6);
         EXPECT_EQ(found[2].colours, std::set<std::vector<int>>{kLipColour});
@@ -178,11 +178,11 @@ TEST_F(CollarAndLips, BadColourStopsRightAfterThePieceIsMoved)
         EXPECT_NEAR(piece.Volume(), c.pieceVolume, 1e-6 * c.pieceVolume);
         // Left uncoloured; what had joined before keeps its colour.
         const std::set<std::vector<int>> pieceColours = lumps(1).front().colours;
-        EXPECT_EQ(pieceColours.count(kTurtleneck) + pieceColours.count(kLipColour), 0u);
+        EXPECT_EQ(pieceColours.count(kTurtleneckRgb) + pieceColours.count(kLipColour), 0u);
         const std::vector<Lump> joined = lumps(0);
         ASSERT_EQ(joined.size(), c.groupVolume > kSeed ? 2u : 1u);
         if (joined.size() == 2) {
-            EXPECT_EQ(joined.front().colours, std::set<std::vector<int>>{kTurtleneck});
+            EXPECT_EQ(joined.front().colours, std::set<std::vector<int>>{kTurtleneckRgb});
         }
     }
 }

@@ -15,14 +15,7 @@
 
 namespace {
 
-using Rgb = std::tuple<int, int, int>;
-
-const Rgb kSkin{253, 216, 201}, kHair{16, 29, 45}, kEyeball{202, 252, 252}, kPupil{36, 61, 198};
-
-Rgb rgb(const acad::Colour& c)
-{
-    return {c.r, c.g, c.b};
-}
+const Rgb kSkin{253, 216, 201}, kEyeball{202, 252, 252}, kPupil{36, 61, 198};
 
 class Face : public FigureTest {
 protected:

@@ -1,7 +1,8 @@
 #pragma once
 // The worker figure's panel and pages in a client area of their own, over a
 // fresh drawing, in a temporary current directory of their own (the pose
-// file lies in the current directory).
+// file lies in the current directory); the sizes and colours the figure's
+// tests work out alike.
 #include "app/shell/errorbox.h"
 #include "figure/assembly.h"
 #include "figure/figure_panels.h"
@@ -13,7 +14,33 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <tuple>
+
+// An angle in degrees, in radians.
+inline double rad(double degrees)
+{
+    return degrees * pi / 180;
+}
+// A box in a construction frame.
+struct Box {
+    double x0, y0, z0, x1, y1, z1;
+};
+// A frustum of the length between the radii r1 and r2.
+inline double frustum(double r1, double r2, double length)
+{
+    return pi * std::fabs(length) / 3 * (r1 * r1 + r1 * r2 + r2 * r2);
+}
+
+// A face's colour as its red, green and blue, and the hair's colour in the
+// initial pose.
+using Rgb = std::tuple<int, int, int>;
+inline Rgb rgb(const acad::Colour& c)
+{
+    return {c.r, c.g, c.b};
+}
+inline const Rgb kHair{16, 29, 45};
 
 class FigureTest : public PanelTest {
 protected:

@@ -1,6 +1,8 @@
 // The whole figure as "3D" draws it: every stretch in body order, then the
-// final pose and scale.
+// final pose and scale. The initial pose's figure is drawn once for the
+// tests that read it (initial_pose_figure.h).
 #include "figure_fixture.h"
+#include "initial_pose_figure.h"
 #include "support/step_round_trip.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -16,47 +18,55 @@
 
 namespace {
 
+const acad::SolidEntity& solidOf(const acad::IAcadEntity& e)
+{
+    return static_cast<const acad::SolidEntity&>(*e.entity());
+}
+
+// The colours the solid's faces show: palette indexes as negative numbers,
+// true colours as their red, green and blue.
+std::set<std::tuple<int, int, int>> coloursOf(const acad::SolidEntity& solid)
+{
+    std::set<std::tuple<int, int, int>> shown;
+    for (TopExp_Explorer e(solid.body.shape(), TopAbs_FACE); e.More(); e.Next()) {
+        const acad::Colour c = solid.faceColour(e.Current());
+        if (c.kind == acad::Colour::Kind::Index)
+            shown.insert({-c.index, 0, 0});
+        else if (c.kind == acad::Colour::Kind::Rgb)
+            shown.insert({c.r, c.g, c.b});
+        else
+            shown.insert({256, 0, 0});
+    }
+    return shown;
+}
+
+int solidsIn(const acad::SolidEntity& solid)
+{
+    int n = 0;
+    for (TopExp_Explorer e(solid.body.shape(), TopAbs_SOLID); e.More(); e.Next())
+        ++n;
+    return n;
+}
+
 class WholeFigure : public FigureTest {
 protected:
     // The final pose's fixed scale factor.
     static constexpr double k = 0.94933970732973534215;
-    const acad::SolidEntity& body() { return static_cast<const acad::SolidEntity&>(*item(0).entity()); }
-    // The colours the body's faces show: palette indexes as negative
-    // numbers, true colours as their red, green and blue.
-    std::set<std::tuple<int, int, int>> colours(int k = 0)
-    {
-        const auto& solid = static_cast<const acad::SolidEntity&>(*item(k).entity());
-        std::set<std::tuple<int, int, int>> shown;
-        for (TopExp_Explorer e(solid.body.shape(), TopAbs_FACE); e.More(); e.Next()) {
-            const acad::Colour c = solid.faceColour(e.Current());
-            if (c.kind == acad::Colour::Kind::Index)
-                shown.insert({-c.index, 0, 0});
-            else if (c.kind == acad::Colour::Kind::Rgb)
-                shown.insert({c.r, c.g, c.b});
-            else
-                shown.insert({256, 0, 0});
-        }
-        return shown;
-    }
-    int solids()
-    {
-        int n = 0;
-        for (TopExp_Explorer e(body().body.shape(), TopAbs_SOLID); e.More(); e.Next())
-            ++n;
-        return n;
-    }
+    const acad::SolidEntity& body() { return solidOf(item(0)); }
+    std::set<std::tuple<int, int, int>> colours(int k) { return coloursOf(solidOf(item(k))); }
 };
 
 TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight)
 {
-    initialPose();
-    press("Panel61", "BitBtn57");
-    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
-    ASSERT_EQ(count(), 1);
-    EXPECT_TRUE(BRepCheck_Analyzer(body().body.shape()).IsValid());
+    InitialPoseFigure& figure = InitialPoseFigure::get();
+    ASSERT_TRUE(figure.window) << figure.failure;
+    acad::IAcadModelSpace drawn = figure.ms();
+    ASSERT_EQ(drawn.Count(), 1);
+    const acad::SolidEntity& body = solidOf(drawn.Item(0));
+    EXPECT_TRUE(BRepCheck_Analyzer(body.body.shape()).IsValid());
     // One body: the skin joins the shoulders, with both arms and hands, to
     // the trunk.
-    EXPECT_EQ(solids(), 1);
+    EXPECT_EQ(solidsIn(body), 1);
     // The overalls, turtleneck, shoes and skin of the initial pose; the
     // lips, hair (the eyebrows), eyeballs and pupils; the trunk's badge in
     // its three palette colours; the half cylinder of the hips with no
@@ -64,26 +74,27 @@ TEST_F(WholeFigure, InitialPoseIsOneBodyInItsPoseColoursAndScalesWithItsHeight)
     const std::set<std::tuple<int, int, int>> expected = {
         {61, 112, 174}, {111, 116, 174}, {77, 48, 40}, {253, 216, 201}, {223, 43, 12}, {16, 29, 45},
         {202, 252, 252}, {36, 61, 198}, {-2, 0, 0},    {-106, 0, 0},    {-50, 0, 0},   {256, 0, 0}};
-    EXPECT_EQ(colours(), expected);
+    EXPECT_EQ(coloursOf(body), expected);
     // Stood up along +Z and scaled by the fixed factor: the crown, the top
     // of the cranium ball of radius 88 at 182.2 in the head's frame, whose
     // origin stands 69.87 over the neck pivot on the girdle centre 561 above
     // the hip joints, is the top; the shins' feet 920 below the hip joints,
     // the shoes lower still.
     acad::AcadPoint lo, hi;
-    item(0).as<acad::IAcad3DSolid>().GetBoundingBox(lo, hi);
+    drawn.Item(0).as<acad::IAcad3DSolid>().GetBoundingBox(lo, hi);
     EXPECT_NEAR(hi[2], (561 + 69.87 + 182.2 + 88) * k, 1e-6);
     EXPECT_LT(lo[2], -920 * k);
 
     // Saved as STEP, the figure comes back whole: its solid with its
     // volume, the eyes' hollows inside the head, every face in its colour.
     QTemporaryDir dir;
-    step_round_trip::expectSameSolids(doc(), dir.filePath(QStringLiteral("фигура.step")), "the figure");
+    step_round_trip::expectSameSolids(figure.drawing(), dir.filePath(QStringLiteral("фигура.step")), "the figure");
 
-    // At twice the height, eight times the volume. (Here rather than in a
-    // test of its own: each whole figure costs minutes of processor time.)
-    const double v = item(0).as<acad::IAcad3DSolid>().Volume();
-    clearDrawing();
+    // At twice the height, eight times the volume, drawn by the figure's
+    // panels here. (Here rather than in a test of its own: each whole figure
+    // costs minutes of processor time.)
+    const double v = drawn.Item(0).as<acad::IAcad3DSolid>().Volume();
+    initialPose();
     type("Panel59", {{"Edit102", num(3511)}});
     press("Panel61", "BitBtn57");
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();

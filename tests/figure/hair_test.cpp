@@ -20,13 +20,7 @@
 
 namespace {
 
-using Rgb = std::tuple<int, int, int>;
-const Rgb kHair{16, 29, 45}, kHelmet{52, 127, 110};
-
-Rgb rgb(const acad::Colour& c)
-{
-    return {c.r, c.g, c.b};
-}
+const Rgb kHelmet{52, 127, 110};
 
 // A solid told column by column: the span of y it fills above (x, z), if any.
 using Span = std::pair<double, double>;

@@ -20,11 +20,6 @@
 
 namespace {
 
-double rad(double degrees)
-{
-    return degrees * pi / 180;
-}
-
 // The ear's outline: vertices and the bulge of the edge leaving each.
 struct Edge {
     double u, v, bulge;
@@ -98,9 +93,6 @@ const EarPlace kRightEar{100, 5, -83}, kLeftEar{80, -5, 73.19}, kRightRecess{100
 // The head group's box at s = 1: the ears sideways (the right ear's outer
 // face and the left one's, 10 thick), the crown ball, the neck's foot, the
 // back of the cranium and the tips of the cones beside the nose.
-struct Box {
-    double x0, y0, z0, x1, y1, z1;
-};
 Box headBox()
 {
     const double cr = std::cos(rad(100)) * std::cos(rad(5)), sr = std::sin(rad(5));
@@ -136,10 +128,6 @@ double coreVolume()
 double ball(double r)
 {
     return 4 * pi * r * r * r / 3;
-}
-double frustum(double r1, double r2, double length)
-{
-    return pi * std::fabs(length) / 3 * (r1 * r1 + r1 * r2 + r2 * r2);
 }
 double lowerVolume()
 {

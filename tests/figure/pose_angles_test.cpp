@@ -5,15 +5,11 @@
 #include "figure_fixture.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-double rad(double degrees)
-{
-    return degrees * pi / 180;
-}
+using std::numbers::pi;
 
 class PoseAngles : public FigureTest {
 protected:

@@ -1,12 +1,14 @@
 // The pose file: what a save writes, what a load reads back, and the
 // failures that leave the saved pose and the edits as they were.
 #include "figure_fixture.h"
+#include "acad/numbers.h"
 #include "support/full_disk.h"
 #include "support/odd_files.h"
 
 #include <QCheckBox>
 #include <QDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -260,8 +262,8 @@ TEST_F(PoseFile, SaveOverAFileThatMayNotBeWritten)
     QFile::setPermissions(QStringLiteral("M0_P0.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// A pipe, a socket or a device named M0_P0.db: the save refuses it and it
-// stays what it was, with nothing beside it.
+// A pipe, a socket, a device or a file of the kernel's own named M0_P0.db:
+// the save refuses it and it stays what it was, with nothing beside it.
 TEST_F(PoseFile, SaveNeverReplacesAPipeASocketOrADevice)
 {
     using namespace special_files;
@@ -275,6 +277,8 @@ TEST_F(PoseFile, SaveNeverReplacesAPipeASocketOrADevice)
         {"socket", [&] { return makeSocket(name); }},
         {"device", [&] { return makeDevice(name); }},
         {"link to a pipe", [&] { return makePipe(QStringLiteral("труба")) && makeLink(name, QStringLiteral("труба")); }},
+        // This process's name, a file of proc that its owner may write.
+        {"link to a file of the kernel's own", [&] { return makeLink(name, QStringLiteral("/proc/self/comm")); }},
     };
     initialPose();
     for (const Case& c : cases) {
@@ -372,6 +376,33 @@ TEST_F(PoseFile, LoadRefusesWhatCannotBeAPoseAtOnce)
     writer.join();
 }
 
+// M0_P0.db a link to a file of the kernel's own file systems: the load
+// refuses it as it refuses a device, without reading a byte of it (reading
+// the kernel's log takes it from everyone else; a file that holds a number,
+// as many of them do, was loaded as a pose).
+TEST_F(PoseFile, LoadRefusesTheSystemsOwnFilesUnread)
+{
+    using namespace special_files;
+    const QString name = QStringLiteral("M0_P0.db");
+    initialPose();
+    const QStringList before = recordTexts();
+    std::vector<QString> targets = systemFiles();
+    targets.push_back(QString::fromLatin1(kProcessMap)); // whose reading the count of bytes shows
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        errors.clear();
+        ASSERT_TRUE(makeLink(name, target));
+        const BytesRead read;
+        load();
+        const long long bytes = read.since();
+        EXPECT_EQ(errors, QStringList{"File access denied."});
+        EXPECT_EQ(recordTexts(), before);
+        // What a pose's load reads otherwise: nothing of the file.
+        EXPECT_LT(bytes, 512) << "bytes read during the load";
+        QFile::remove(name);
+    }
+}
+
 // The largest pose file read: a pose with a megabyte of notes after it
 // loads, a byte more is too large.
 TEST_F(PoseFile, AFileOfAMegabyteLoadsAByteMoreIsRefused)
@@ -424,4 +455,48 @@ TEST_F(PoseFile, ANumberTooSmallForADoubleIsZeroTooLargeIsNone)
     writePoseFile(lines.join('\n'));
     load();
     EXPECT_EQ(errors, QStringList{"Invalid numeric input."});
+}
+
+// The largest values a user types into the height and an angle: the file
+// holds every digit of their hundredfolds and loads them back as the edits
+// show such values; a value whose hundredfold is beyond a double stops the
+// save before the file is touched.
+TEST_F(PoseFile, TheLargestValuesSaveWithEveryDigitAndLoadBack)
+{
+    struct Case {
+        const char* typed;
+        const char* shown; // after the load; none: the save is refused
+    };
+    const Case cases[] = {
+        {"1e15", "1E15"}, {"1e100", "1E100"}, {"1e238", "1E238"}, {"1e300", "1E300"},
+        {"1.7976931348623157e308", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        initialPose();
+        save();
+        errors.clear();
+        const QString typed = dec(QString::fromLatin1(c.typed));
+        for (const int line : {1, 2}) // the height and an angle
+            lineEdit(line)->setText(typed);
+        save();
+        if (!c.shown) {
+            EXPECT_EQ(errors, QStringList{"Floating point overflow."});
+            EXPECT_EQ(poseFile(), initialPoseFile());
+            continue;
+        }
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+        // Every digit of the hundredfold as the double holds it.
+        const QList<QByteArray> lines = poseFile().split('\n');
+        const QByteArray written = lines[0].chopped(1);
+        EXPECT_EQ(lines[1].chopped(1), written);
+        EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](char d) { return d >= '0' && d <= '9'; }));
+        EXPECT_EQ(written.toDouble(), acad::StrToFloat(typed) * 100);
+        setRecordTexts(QStringList(123, QStringLiteral("1")));
+        load();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+        EXPECT_EQ(lineEdit(1)->text(), dec(QString::fromLatin1(c.shown)));
+        EXPECT_EQ(lineEdit(2)->text(), dec(QString::fromLatin1(c.shown)));
+        EXPECT_EQ(lineEdit(123)->text(), "110");
+    }
 }

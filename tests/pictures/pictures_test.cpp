@@ -9,8 +9,8 @@
 
 #include "acad/model.h"
 #include "app/window/families.h"
+#include "support/committed_pictures.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QWidget>
 
@@ -19,8 +19,6 @@
 #include <TopExp_Explorer.hxx>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include <algorithm>
 #include <map>
@@ -32,11 +30,6 @@
 using namespace pictures;
 
 namespace {
-
-QImage committed(const QString& path)
-{
-    return QImage(QDir(QStringLiteral(TORVIL_RESOURCES_DIR)).filePath(path)).convertToFormat(QImage::Format_ARGB32);
-}
 
 // The panels of the program in a client area of their own.
 class Panels : public shell::PanelContext {
@@ -296,51 +289,25 @@ TEST(Pictures, EachRecordCarriesExactlyTheLettersOfItsPanelsEdits)
     }
 }
 
-// The share of pixels of two pictures of one size that differ by more than
-// a shade (another processor may smooth an edge a little differently).
-double differing(const QImage& a, const QImage& b)
+// Each picture remade from the same data is the committed one; the slow
+// ones, of the whole worker figure, are checked with the figure's other
+// tests of the same drawing (tests/figure/figure_picture_test.cpp).
+TEST(Pictures, CommittedPicturesAreWhatTheMakerMakesToday)
 {
-    if (a.size() != b.size())
-        return 1.0;
-    long long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
-                std::abs(qBlue(p) - qBlue(q)) > 24 || std::abs(qAlpha(p) - qAlpha(q)) > 24)
-                ++count;
-        }
-    return double(count) / (double(a.width()) * a.height());
-}
-
-// Each picture of the kind remade from the same data is the committed one.
-static void expectCommittedPicturesRemade(bool slow)
-{
+    // `cmake --build <dir> --target pictures` remakes them after a change of
+    // the parts' geometry or of the records.
     for (const PictureFile& file : allPictures()) {
-        if (file.slow != slow)
+        if (file.slow)
             continue;
         SCOPED_TRACE(file.path.toStdString());
         const QImage expected = committed(file.path);
         EXPECT_FALSE(expected.isNull()) << "not committed";
         try {
-            EXPECT_LT(differing(file.make().convertToFormat(QImage::Format_ARGB32), expected), 0.002);
+            EXPECT_LT(differing(file.make().convertToFormat(QImage::Format_ARGB32), expected), kPictureTolerance);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     }
-}
-
-TEST(Pictures, CommittedPicturesAreWhatTheMakerMakesToday)
-{
-    // `cmake --build <dir> --target pictures` remakes them after a change of
-    // the parts' geometry or of the records.
-    expectCommittedPicturesRemade(false);
-}
-
-// The whole worker figure, drawn for the body page's picture.
-TEST(Pictures, CommittedSlowPicturesAreWhatTheMakerMakesToday)
-{
-    expectCommittedPicturesRemade(true);
 }
 
 TEST(Pictures, MakingTwiceGivesTheSamePicture)

@@ -58,6 +58,12 @@ TEST_F(Mass, ProductIsShownInKilograms)
         {"2.5e6", "2700", 6.75, "6.750"},              // aluminium, exponent typed
         {"9999999400000", "1000", 9999999.4, "9999999.000"}, // seven digits, zeros after them
         {"9999999600000", "1000", 9999999.6, "1E7"},   // rounds to eight digits: exponent form
+        // The largest masses, each shown with its exponent (the product of
+        // the two is a double, so a mass stays below 1.8E299).
+        {"1e24", "1", 1e15, "1E15"},
+        {"1e109", "1", 1e100, "1E100"},
+        {"1e247", "1", 1e238, "1E238"},
+        {"1.7976931348623157e308", "1", 1.7976931348623157e299, "1.797693E299"},
         {"12345678900000", "1000", 12345678.9, "1.234568E7"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // Qt's own texts in the language of the regional settings the test runs
 // under: Russian under the Russian ones, Qt's English otherwise.
 #include "app/translations.h"
+#include "support/qt_print.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,12 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(Translations, StandardButtonsSpeakTheLanguageOfTheRegionalSettings)
 {

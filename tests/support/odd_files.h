@@ -1,8 +1,10 @@
 #pragma once
 // Things at a path that are not files: a pipe, a socket, a character device
 // of our own (the system's "full" device, made in a folder of the test's, so
-// that a fault cannot touch the system's own), links to them; and what a
-// path holds, to see that a save left it as it was.
+// that a fault cannot touch the system's own), links to them; what a path
+// holds, to see that a save left it as it was; the files of the kernel's
+// own file systems that a test may read without harm; and the bytes the
+// process has read, to see that a reader left a file unread.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -10,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -123,6 +127,56 @@ public:
 
 private:
     rlimit previous_{};
+};
+
+// Files of the kernel's own file systems whose reading takes nothing from
+// anyone (never its log), each holding a number that stays as it is: one of
+// the kernel's settings (proc), one of the devices' (sys), a control
+// group's limits (cgroup, where the system mounts it). Those the system
+// lacks are left out.
+inline std::vector<QString> systemFiles()
+{
+    std::vector<QString> found;
+    for (const char* path : {"/proc/sys/kernel/pid_max", "/sys/devices/system/cpu/kernel_max",
+                             "/sys/fs/cgroup/memory/memory.limit_in_bytes", "/sys/fs/cgroup/unified/cgroup.max.depth"})
+        if (::access(path, R_OK) == 0)
+            found.push_back(QString::fromLatin1(path));
+    return found;
+}
+
+// A file of proc tens of kilobytes long: this process's memory map.
+constexpr const char* kProcessMap = "/proc/self/maps";
+
+// The bytes this thread has read since it was made, as the system counts
+// them (its reads of files, pipes and the system's own files), less this
+// reading's own. The program's other threads (the press's memory watch
+// reads the system's memory reports) are not counted.
+class BytesRead {
+public:
+    BytesRead() : start_(now(&own_)) {}
+    long long since() const
+    {
+        long long unused = 0;
+        return now(&unused) - start_ - own_;
+    }
+
+private:
+    static long long now(long long* own)
+    {
+        char text[512];
+        const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+        const ssize_t n = fd < 0 ? -1 : ::read(fd, text, sizeof text - 1);
+        if (fd >= 0)
+            ::close(fd);
+        if (n <= 0)
+            return 0;
+        text[n] = 0;
+        *own = n;
+        const char* rchar = std::strstr(text, "rchar:");
+        return rchar ? std::atoll(rchar + 6) : 0;
+    }
+    long long own_ = 0;
+    long long start_;
 };
 
 } // namespace special_files

@@ -10,6 +10,7 @@
 #include "app/shell/errorbox.h"
 #include "app/shell/panel_context.h"
 #include "support/drawing_checks.h"
+#include "support/qt_print.h"
 
 #include <BRepCheck_Analyzer.hxx>
 
@@ -21,15 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The window as the panels see it: the layouts only size the panels.
 class TestWindow : public shell::PanelContext {
@@ -154,4 +150,13 @@ private:
     CreatePanels create_;
 };
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
+
+// The texts of a row of a table, "<none>" for an empty cell.
+inline QStringList rowTexts(QTableWidget* grid, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
+    return texts;
+}

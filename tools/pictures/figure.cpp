@@ -26,6 +26,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 
+#include <memory>
 #include <stdexcept>
 
 namespace pictures {
@@ -190,22 +191,21 @@ ShadedSolid cutAway(const ShadedSolid& solid, const Vector& normal, double at)
     return kept;
 }
 
-// The figure drawn for the picture, and the size of the page's picture.
-std::vector<ShadedSolid> drawFigure(const FigurePicture& picture, QSize& imageSize)
+// The figure drawn for the picture in a scratch window of its own.
+std::unique_ptr<ScratchWindow> drawFigure(const FigurePicture& picture)
 {
-    ScratchWindow window;
-    QWidget* strip = window.panel("Panel61");
-    QWidget* bodyPage = window.panel("Panel59");
-    QWidget* fingerPage = window.panel("Panel60");
-    imageSize = window.control<QLabel>(window.panel(picture.page), picture.image)->size();
+    auto window = std::make_unique<ScratchWindow>();
+    QWidget* strip = window->panel("Panel61");
+    QWidget* bodyPage = window->panel("Panel59");
+    QWidget* fingerPage = window->panel("Panel60");
 
     QString failure;
     shell::setErrorBoxCapture([&failure](const QString& text) { failure = text; });
-    window.control<QAbstractButton>(strip, "BitBtn97")->click();
+    window->control<QAbstractButton>(strip, "BitBtn97")->click();
     if (picture.drawing == FigureDrawing::WholeFigure) {
-        window.control<QAbstractButton>(strip, "BitBtn57")->click();
+        window->control<QAbstractButton>(strip, "BitBtn57")->click();
     } else {
-        figure::Assembly a(window.fields(), bodyPage, fingerPage);
+        figure::Assembly a(window->fields(), bodyPage, fingerPage);
         shell::runProcedure([&] {
             a.readPose();
             acad::WorkingFields& f = a.f;
@@ -218,7 +218,14 @@ std::vector<ShadedSolid> drawFigure(const FigurePicture& picture, QSize& imageSi
     shell::setErrorBoxCapture({});
     if (!failure.isEmpty())
         throw std::runtime_error(std::string(picture.file) + ": " + failure.toStdString());
+    return window;
+}
 
+// The solids of the figure drawn in the window, cut as the picture shows
+// them, and the size of the page's picture.
+std::vector<ShadedSolid> drawnFigure(const FigurePicture& picture, ScratchWindow& window, QSize& imageSize)
+{
+    imageSize = window.control<QLabel>(window.panel(picture.page), picture.image)->size();
     std::vector<ShadedSolid> solids = drawnSolids(*window.connection.Document().document());
     if (solids.empty())
         throw std::runtime_error(std::string(picture.file) + ": the figure drew no solid");
@@ -234,10 +241,10 @@ gp_Pnt point(const Point& p)
     return gp_Pnt(evaluate(p.x, none), evaluate(p.y, none), evaluate(p.z, none));
 }
 
-QImage figurePicture(const FigurePicture& picture)
+QImage figurePicture(const FigurePicture& picture, ScratchWindow& drawn)
 {
     QSize size;
-    const std::vector<ShadedSolid> solids = drawFigure(picture, size);
+    const std::vector<ShadedSolid> solids = drawnFigure(picture, drawn, size);
     QImage paper(size, QImage::Format_RGB32);
     paper.fill(Qt::white);
     QRectF room(picture.place[0] * size.width(), picture.place[1] * size.height(), picture.place[2] * size.width(),
@@ -274,15 +281,38 @@ QImage figurePicture(const FigurePicture& picture)
     return shaded.image;
 }
 
+const FigurePicture& wholeFigure()
+{
+    for (const FigurePicture& p : figurePictures())
+        if (p.drawing == FigureDrawing::WholeFigure)
+            return p;
+    throw std::logic_error("no picture of the whole figure");
+}
+
 } // namespace
 
 std::vector<PictureFile> figurePictureFiles()
 {
     std::vector<PictureFile> files;
     for (const FigurePicture& p : figurePictures())
-        files.push_back({QLatin1String(p.file), [&p] { return figurePicture(p); },
+        files.push_back({QLatin1String(p.file), [&p] { return figurePicture(p, *drawFigure(p)); },
                          p.drawing == FigureDrawing::WholeFigure});
     return files;
+}
+
+std::unique_ptr<ScratchWindow> drawWholeFigure()
+{
+    return drawFigure(wholeFigure());
+}
+
+QString wholeFigurePictureFile()
+{
+    return QLatin1String(wholeFigure().file);
+}
+
+QImage wholeFigurePicture(ScratchWindow& drawn)
+{
+    return figurePicture(wholeFigure(), drawn);
 }
 
 } // namespace pictures

@@ -3,6 +3,7 @@
 #include "acad/files/dxf.h"
 
 #include "acad/drawing_fixture.h"
+#include "support/dxf_audit.h"
 #include "support/dxf_read.h"
 #include "support/full_disk.h"
 
@@ -11,13 +12,15 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 using namespace acad;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 class Dxf : public DrawingTest {
 protected:
@@ -273,4 +276,77 @@ TEST_F(Dxf, AFailedSaveLeavesTheOldFileAsItWas)
     // With room on the disk the same save replaces it.
     saveDxf(doc(), path());
     EXPECT_EQ(readBack(path()).items.size(), 1u);
+}
+
+// Every value a drawing holds, from the largest double to the smallest, in
+// every kind of entity and every number DXF keeps of it: each comes back
+// from the file as the very double it was, and a strict reader takes the
+// file. (The library's writer put a coordinate from 1e238 up into a buffer
+// too small for it and ended the program; and wrote the smallest as 0.)
+TEST_F(Dxf, EveryFiniteValueComesBackAsTheSameDouble)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double values[] = {1e15, 1e100, 1e238, 1e300, largest, -largest, 6.123233995736766e-17, -1e-300, 5e-324};
+    QStringList files;
+    for (const double v : values) {
+        SCOPED_TRACE(testing::Message() << v);
+        for (int i = ms().Count() - 1; i >= 0; --i)
+            ms().Item(i).Delete();
+        ms().AddLine(AcadPoint(v, -v, 0), AcadPoint(0, v, v));
+        ms().AddArc(AcadPoint(v, 0, -v), std::fabs(v), 0.5, 2.5);
+        ms().AddCircle(AcadPoint(0, v, 0), std::fabs(v));
+        IAcadPolyline outline = ms().AddPolyline(VertexList{v, 1, v, 0, 0, v, 1, v, v});
+        outline.SetBulge(1, v);
+        ms().Add3DPoly(VertexList{v, -v, v, 0, 0, 0});
+        IAcadMText note = ms().AddMText(AcadPoint(v, v, v), std::fabs(v), QStringLiteral("Примечание"));
+        note.Set(QStringLiteral("Height"), OleVariant(std::fabs(v)));
+
+        const QString file = dir.filePath(QString::number(files.size()) + QStringLiteral(".dxf"));
+        files << file;
+        saveDxf(doc(), file);
+        expectHoldsDrawing(readBack(file), doc());
+    }
+    EXPECT_EQ(strictAudit(files), QString());
+}
+
+// An entity in a slanted plane far out, whose coordinates in its plane's
+// own system (which DXF keeps) lie beyond the largest double: no file can
+// hold it, and the save is refused before the old file is touched. (It
+// was written with "inf" for the number and reported as saved.)
+TEST_F(Dxf, ACoordinateBeyondTheLargestDoubleRefusesTheSave)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const gp_Dir slanted(1, 1, 1);
+    auto outline = std::make_shared<PolylineEntity>();
+    outline->points = {gp_Pnt(largest, -largest, 0), gp_Pnt(0, 0, 0)};
+    outline->normal = slanted;
+    auto circle = std::make_shared<ArcEntity>(EntityType::Circle);
+    circle->position = gp_Ax2(gp_Pnt(largest, -largest, 0), slanted);
+    circle->radius = 1;
+    circle->endAngle = 2 * pi;
+    const std::shared_ptr<Entity> cases[] = {outline, circle};
+    const QByteArray old = "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+    for (const auto& entity : cases) {
+        SCOPED_TRACE(entity->objectName());
+        {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        for (int i = ms().Count() - 1; i >= 0; --i)
+            ms().Item(i).Delete();
+        doc().add(entity);
+        QString message;
+        try {
+            saveDxf(doc(), path());
+        } catch (const Exception& e) {
+            message = e.message();
+        }
+        EXPECT_EQ(message, QStringLiteral("Floating point overflow"));
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("чертеж.dxf")});
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Quantity_Color.hxx>
@@ -13,6 +14,9 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -294,5 +299,75 @@ TEST_F(Step, AFailedSaveLeavesTheOldFileAsItWas)
         file.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("деталь.step")});
+    }
+}
+
+// Curves within 1e99 of the origin are saved and come back where they were
+// drawn, to the file's thirteen digits; further out, where the kernel takes
+// a length along a curve for an infinite one (its reader dropped a line of
+// 1e100 as endless) and its writer computes numbers that are no numbers (it
+// wrote NAN for a line's direction, and the kernel's own reader crashed on
+// the file), the save is refused and the old file stays.
+TEST_F(Step, CurvesSaveWithin1e99OfTheOriginAndBeyondTheSaveIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("далеко.step"));
+    const QByteArray old = "ISO-10303-21;\nEND-ISO-10303-21;\n";
+    const double largest = std::numeric_limits<double>::max();
+    for (const double v : {1e15, 9.99e98, 1e100, 1e238, 1e300, largest}) {
+        SCOPED_TRACE(v);
+        for (int i = ms().Count() - 1; i >= 0; --i)
+            ms().Item(i).Delete();
+        // Each reaching as far as v from the origin.
+        ms().AddLine(AcadPoint(v, -v, 0), AcadPoint(0, v / 2, v));
+        ms().AddArc(AcadPoint(0, 0, 0), v, 0.5, 2.5);
+        ms().AddCircle(AcadPoint(0, 0, -v / 2), v);
+        ms().AddPolyline(VertexList{v, 1, 0, 0, 0, 0, 1, -v, 0});
+        ms().Add3DPoly(VertexList{v, -v, v, 0, 0, 0});
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QString refusal;
+        try {
+            connection.Document().SaveAs(path);
+        } catch (const Exception& e) {
+            refusal = e.message();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("далеко.step")});
+        if (v > 1e99) {
+            EXPECT_EQ(refusal, QStringLiteral("Не удалось записать файл STEP: чертеж слишком велик"));
+            EXPECT_EQ(text, old);
+            EXPECT_TRUE(doc().modifiedSinceSave());
+            continue;
+        }
+        ASSERT_EQ(refusal, QString());
+        EXPECT_FALSE(text.contains("NAN") || text.contains("INF"));
+        // The ends of every curve, read back where the drawing has them.
+        const auto ends = [](const TopoDS_Shape& shape, std::vector<gp_Pnt>& points) {
+            TopTools_IndexedMapOfShape vertices;
+            TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+            for (int k = 1; k <= vertices.Extent(); ++k)
+                points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(k))));
+        };
+        std::vector<gp_Pnt> drawn, read;
+        for (const auto& e : doc().entities())
+            ends(e->shape(), drawn);
+        STEPControl_Reader reader;
+        ASSERT_EQ(reader.ReadFile(path.toLocal8Bit().constData()), IFSelect_RetDone);
+        reader.TransferRoots();
+        ends(reader.OneShape(), read);
+        EXPECT_EQ(read.size(), drawn.size());
+        for (const gp_Pnt& p : drawn) {
+            double nearest = largest;
+            for (const gp_Pnt& q : read)
+                nearest = std::min(nearest, p.Distance(q));
+            EXPECT_LE(nearest, 1e-12 * v) << p.X() << " " << p.Y() << " " << p.Z();
+        }
     }
 }

@@ -4,10 +4,12 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <numbers>
+
 using namespace acad;
 
 namespace {
-constexpr double pi = M_PI;
+using std::numbers::pi;
 const double quarter = std::tan(pi / 8);
 
 // The outer contour of a rectangular pipe b x h with outer corner radius R,

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -18,7 +19,7 @@ using namespace acad;
 
 namespace {
 
-constexpr double pi = M_PI;
+using std::numbers::pi;
 
 struct Capsule {
     gp_Pnt a, b; // the centres of the two half balls

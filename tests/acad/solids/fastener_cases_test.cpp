@@ -7,10 +7,12 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <numbers>
+
 using namespace acad;
 
 namespace {
-constexpr double pi = M_PI;
+using std::numbers::pi;
 } // namespace
 
 class FastenerCases : public DrawingTest {

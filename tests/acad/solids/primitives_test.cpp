@@ -3,10 +3,12 @@
 
 #include <BRepCheck_Analyzer.hxx>
 
+#include <numbers>
+
 using namespace acad;
 
 namespace {
-constexpr double pi = M_PI;
+using std::numbers::pi;
 }
 
 using Primitives = DrawingTest;

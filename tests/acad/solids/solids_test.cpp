@@ -8,13 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <utility>
 
 using namespace acad;
 
 namespace {
-constexpr double pi = M_PI;
+using std::numbers::pi;
 
 int count(const TopoDS_Shape& s, TopAbs_ShapeEnum kind)
 {

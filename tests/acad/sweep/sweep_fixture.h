@@ -4,8 +4,10 @@
 // degree.
 #include "acad/drawing_fixture.h"
 
+#include <numbers>
+
 namespace {
-constexpr double pi = M_PI;
+using std::numbers::pi;
 constexpr double P = 1.5, R = 5;
 
 acad::VertexList helix(int first, int last)

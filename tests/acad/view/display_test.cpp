@@ -26,16 +26,10 @@
 
 using namespace acad;
 using acad::view::DrawingWindow;
+using acad::view::test::rgb;
 using acad::view::test::waitFor;
 
 namespace {
-
-AcadAcCmColor rgb(int r, int g, int b)
-{
-    AcadAcCmColor c;
-    c.SetRGB(r, g, b);
-    return c;
-}
 
 DrawingWindow* windowOf(const std::shared_ptr<Document>& doc)
 {

@@ -8,6 +8,7 @@
 #include "support.h"
 #include "support/full_disk.h"
 #include "support/odd_files.h"
+#include "support/qt_print.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,12 +41,6 @@
 
 using namespace acad;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 using acad::view::DrawingWindow;
 using acad::view::test::DialogScript;
 

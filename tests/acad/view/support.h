@@ -1,6 +1,8 @@
 #pragma once
-// Helpers of the window's tests: waiting for the event loop, and answering
-// the modal dialogs a window opens.
+// Helpers of the window's tests: waiting for the event loop, answering the
+// modal dialogs a window opens, a true colour.
+#include "acad/interfaces.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,6 +26,14 @@ inline bool waitFor(const std::function<bool()>& done, int milliseconds = 3000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// The true colour r, g, b.
+inline acad::AcadAcCmColor rgb(int r, int g, int b)
+{
+    acad::AcadAcCmColor c;
+    c.SetRGB(r, g, b);
+    return c;
 }
 
 // Posted events (the window's refresh among them) and deferred deletions.

@@ -21,6 +21,7 @@
 using namespace acad;
 using acad::view::DrawingWindow;
 using acad::view::test::DialogScript;
+using acad::view::test::rgb;
 using acad::view::test::settle;
 
 namespace {
@@ -32,13 +33,6 @@ int drawingWindowCount()
         if (qobject_cast<DrawingWindow*>(w))
             ++n;
     return n;
-}
-
-AcadAcCmColor rgb(int r, int g, int b)
-{
-    AcadAcCmColor c;
-    c.SetRGB(r, g, b);
-    return c;
 }
 
 } // namespace

@@ -23,15 +23,6 @@ protected:
         r.Delete();
     }
 
-    // Texts of a grid row; "<none>" for a cell never written.
-    static QStringList rowTexts(QTableWidget* grid, int row)
-    {
-        QStringList texts;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
-        return texts;
-    }
-
     static QString notAnInteger(const char* text)
     {
         return QStringLiteral("'%1' is not a valid integer value.").arg(QString::fromUtf8(text));

@@ -53,7 +53,7 @@ double skinVolume(double Y0, double Y1, double Y2, double c, double b, double eC
     return revolvedVolume(skin);
 }
 
-double rodVolume(double D, double d, double c, double b, double eChamfer)
+double threadedRodVolume(double D, double d, double c, double b, double eChamfer)
 {
     if (D - 2 * c <= d)
         d = D - 2 * c - 2 * e4;
@@ -62,7 +62,7 @@ double rodVolume(double D, double d, double c, double b, double eChamfer)
            skinVolume(Y0, D / 2, D / 2 - e4, c, b, eChamfer);
 }
 
-double sleeveVolume(double D, double d, double c, double b, double eChamfer)
+double threadedSleeveVolume(double D, double d, double c, double b, double eChamfer)
 {
     if (D <= d)
         D = d + 2 * e4;
@@ -192,7 +192,8 @@ TEST_F(DesignSweep, ConventionalThreadsFromM3ToG6)
                     type(t.panel, {{t.D, num(c.D)}, {t.d, num(c.d)}, {t.c, num(c.c)}, {t.b, num(c.b)}});
                     const double v = pressedVolume(t.panel, t.button, 82);
                     const double e = both ? c.c : 0;
-                    const double expected = t.rod ? rodVolume(c.D, c.d, c.c, c.b, e) : sleeveVolume(c.D, c.d, c.c, c.b, e);
+                    const double expected = t.rod ? threadedRodVolume(c.D, c.d, c.c, c.b, e)
+                                                  : threadedSleeveVolume(c.D, c.d, c.c, c.b, e);
                     EXPECT_NEAR(v, expected, 1e-6 * expected);
                     if (count() != 1)
                         continue;

@@ -47,6 +47,22 @@ inline double spandrelRing(double base, double a)
 {
     return 2 * pi * (base + spandrelCentroid(a)) * spandrelArea(a);
 }
+// The section of a hexagon prism S across flats by a circle of radius rho
+// about its axis: the disc less the six segments beyond the flats.
+inline double hexagonInCircle(double S, double rho)
+{
+    const double p = S / 2;
+    if (rho <= p)
+        return pi * rho * rho;
+    if (rho >= S / std::sqrt(3.0))
+        return std::sqrt(3.0) / 2 * S * S;
+    return pi * rho * rho - 6 * (rho * rho * std::acos(p / rho) - p * std::sqrt(rho * rho - p * p));
+}
+// A screw's neck d1 over L with the fillet R under the head and the flare r.
+inline double neck(double d1, double L, double R, double r)
+{
+    return pi * d1 * d1 / 4 * L + spandrelRing(d1 / 2, R) + spandrelRing(d1 / 2, r);
+}
 // A frustum of height h between the radii r1 and r2.
 inline double frustum(double r1, double r2, double h)
 {

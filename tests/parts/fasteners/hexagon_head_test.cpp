@@ -4,18 +4,6 @@
 
 namespace {
 
-// The section of a hexagon prism S across flats by a circle of radius rho
-// about its axis: the disc less the six segments beyond the flats.
-double hexagonInCircle(double S, double rho)
-{
-    const double p = S / 2;
-    if (rho <= p)
-        return pi * rho * rho;
-    if (rho >= S / std::sqrt(3.0))
-        return std::sqrt(3.0) / 2 * S * S;
-    return pi * rho * rho - 6 * (rho * rho * std::acos(p / rho) - p * std::sqrt(rho * rho - p * p));
-}
-
 struct Head {
     double e, S, D1, alfa, m;
     bool bothFaces = true;

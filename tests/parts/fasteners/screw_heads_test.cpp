@@ -5,23 +5,6 @@
 
 namespace {
 
-// The section of a hexagon prism S across flats by a circle of radius rho.
-double hexagonInCircle(double S, double rho)
-{
-    const double p = S / 2;
-    if (rho <= p)
-        return pi * rho * rho;
-    if (rho >= S / std::sqrt(3.0))
-        return std::sqrt(3.0) / 2 * S * S;
-    return pi * rho * rho - 6 * (rho * rho * std::acos(p / rho) - p * std::sqrt(rho * rho - p * p));
-}
-
-// The neck d1 over L with the fillet R under the head and the flare r.
-double neck(double d1, double L, double R, double r)
-{
-    return pi * d1 * d1 / 4 * L + spandrelRing(d1 / 2, R) + spandrelRing(d1 / 2, r);
-}
-
 // A slot n wide and t deep across a head whose radius at the depth u is rho(u).
 template <class Radius>
 double slot(Radius rho, double n, double t)

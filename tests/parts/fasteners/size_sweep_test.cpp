@@ -40,12 +40,6 @@ double washer(double D, double d, double H, double s, double z)
     return pi / 4 * (D * D - d * d) * H - 2 * pi * (D / 2 - s / 3) * s * s / 2 - 2 * pi * (d / 2 + z / 3) * z * z / 2;
 }
 
-// A screw's neck d1 over L with the fillet R under the head and the flare r.
-double neck(double d1, double L, double R, double r)
-{
-    return pi * d1 * d1 / 4 * L + spandrelRing(d1 / 2, R) + spandrelRing(d1 / 2, r);
-}
-
 // The cylinder head D × K on its neck, less the slot n × t across it.
 double cylinderHead(double D, double K, double n, double t, double R, double r, double d1, double L)
 {

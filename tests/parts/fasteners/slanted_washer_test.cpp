@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Washer {
+struct SlantedWasher {
     double B, d, S, h, R;
 
     double alpha() const { return std::atan((S - h) / B); }
@@ -40,14 +40,14 @@ struct Washer {
 
 class SlantedWasherTest : public FastenerTest {
 protected:
-    void typeWasher(const Washer& w)
+    void typeWasher(const SlantedWasher& w)
     {
         type("Panel123", {{"Edit524", num(w.B)}, {"Edit525", num(w.d)}, {"Edit526", num(w.S)}, {"Edit527", num(w.h)},
                           {"Edit528", num(w.R)}});
     }
     // A valid washer of colour 52 on its footprint; with `whole`, also its
     // volume and its top against the ideally rounded washer.
-    void checkWasher(const Washer& w, bool whole = true)
+    void checkWasher(const SlantedWasher& w, bool whole = true)
     {
         acad::IAcad3DSolid s = onlyPart(52);
         if (s.isNull())
@@ -132,7 +132,7 @@ void SlantedWasherTest::everyRow(bool whole)
 // whose edges must be rounded to their ends all the same.
 TEST_F(SlantedWasherTest, WashersOutsideTheTableAreRoundedAllRound)
 {
-    for (const Washer& w : {Washer{36, 17, 9, 4.5, 1.2}, Washer{80, 10, 5, 4, 1}}) {
+    for (const SlantedWasher& w : {SlantedWasher{36, 17, 9, 4.5, 1.2}, SlantedWasher{80, 10, 5, 4, 1}}) {
         SCOPED_TRACE(w.B);
         typeWasher(w);
         press("Panel123", "SpeedButton16");

@@ -17,13 +17,6 @@ using BadSizes = MetalTest;
 
 namespace {
 
-// What an arc of 90 - alpha degrees, tangent to both sides, cuts off its corner.
-double roundingLoss(double alphaDegrees, double radius)
-{
-    const double phi = pi / 2 - alphaDegrees * pi / 180;
-    return radius * radius * (std::tan(phi / 2) - phi / 2);
-}
-
 // The solids of a STEP file, their volume together (each solid on its own:
 // the kernel sums a compound about a point that the far polyline moves off).
 double savedVolume(const QString& path)

@@ -12,14 +12,6 @@ using Catalogue = MetalTest;
 namespace {
 const char* const kGrids[] = {"StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6", "StringGrid7"};
 const char* const kLoaded[] = {"Edit35", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33"};
-
-QStringList rowTexts(QTableWidget* grid, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
 } // namespace
 
 TEST_F(Catalogue, TableButtonOpensTheCatalogueShowingTheEmptyGridOfSeriesS)

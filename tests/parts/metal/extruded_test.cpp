@@ -130,12 +130,6 @@ double slopedTangent(double alphaDegrees)
     return std::tan(alphaDegrees * pi / 180);
 }
 
-// What an arc of 90 - alpha degrees, tangent to both sides, cuts off its corner.
-double roundingLoss(double alphaDegrees, double radius)
-{
-    const double phi = pi / 2 - alphaDegrees * pi / 180;
-    return radius * radius * (std::tan(phi / 2) - phi / 2);
-}
 } // namespace
 
 TEST_F(Profiles, HotRolledChannelOpensTowardsMinusXWithItsFlangesSloped)

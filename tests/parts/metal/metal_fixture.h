@@ -6,6 +6,8 @@
 
 #include "support/panel_fixture.h"
 
+#include <cmath>
+
 class MetalTest : public PanelTest {
 protected:
     MetalTest() : PanelTest(&metal::createPanels) {}
@@ -20,6 +22,13 @@ protected:
         return area;
     }
 };
+
+// What an arc of 90 - alpha degrees, tangent to both sides, cuts off its corner.
+inline double roundingLoss(double alphaDegrees, double radius)
+{
+    const double phi = pi / 2 - alphaDegrees * pi / 180;
+    return radius * radius * (std::tan(phi / 2) - phi / 2);
+}
 
 // The corner left over when a quarter circle of radius 1 rounds a square corner.
 constexpr double corner = 1 - pi / 4;

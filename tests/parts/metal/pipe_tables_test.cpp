@@ -10,14 +10,6 @@
 using PipeTables = MetalTest;
 
 namespace {
-QStringList rowTexts(QTableWidget* grid, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
-
 double number(const QString& text)
 {
     return QString(text).replace(u',', u'.').toDouble();
@@ -80,9 +72,9 @@ TEST_F(PipeTables, BothStandardsShareTheGridWithTheirTellingRows)
 }
 
 // Sizes as b, h, t, for the order of the ordered part of a table.
-using Size = std::tuple<double, double, double>;
+using TableSize = std::tuple<double, double, double>;
 
-Size sizeOf(const QStringList& t)
+TableSize sizeOf(const QStringList& t)
 {
     return {number(t[1]), number(t[2]), number(t[3])};
 }

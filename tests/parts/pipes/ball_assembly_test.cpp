@@ -2,7 +2,9 @@
 // the union nut, laid with point A at the typed point.
 #include "pipes_fixture.h"
 
-
+// The fitting's sizes go by the letters of its pages, as the hose
+// connection's do in its own test: each keeps them to itself.
+namespace ball_connection {
 namespace {
 
 double deg(double d)
@@ -250,3 +252,5 @@ TEST_F(BallAssembly, BadInputsStopWhereTheyAreRead)
     checkedPart(item(0), 82);
     EXPECT_EQ(item(1).ObjectName(), QStringLiteral("AcDbPolyline"));
 }
+
+} // namespace ball_connection

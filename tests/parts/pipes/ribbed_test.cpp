@@ -11,17 +11,13 @@
 
 #include <algorithm>
 
-namespace {
-
-// Body: D 40, f 5, L 80, beads R3 6 with fillets R2 3; ribs h 14 over D1 80
-// from z = 15 to 65.
-const double D = 40, F = 5, L = 80, R2 = 3, R3 = 6, L2 = 15;
-const Rib rib{D, F, 14, 80, 4, 2, 2, 5, 50};
-
-} // namespace
-
 class Ribbed : public PipesTest {
 protected:
+    // Body: D 40, f 5, L 80, beads R3 6 with fillets R2 3; ribs h 14 over D1
+    // 80 from z = 15 to 65.
+    static constexpr double D = 40, F = 5, L = 80, R2 = 3, R3 = 6, L2 = 15;
+    static constexpr Rib rib{D, F, 14, 80, 4, 2, 2, 5, 50};
+
     void coupling(const Rib& r, double n, double l2 = L2)
     {
         type("Panel89", {{"Edit371", num(r.D)},  {"Edit372", num(r.f)},  {"Edit373", num(L)},  {"Edit374", num(R2)},

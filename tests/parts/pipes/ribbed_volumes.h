@@ -55,8 +55,8 @@ struct Rib {
     double D, f, h, D1, R4, R5, R6, alfaDeg, L3;
 };
 
-// The rib's section (its root chord across the wall's circle).
-inline std::vector<P2> ribSection(const Rib& r)
+// The rib's section as an outline of edges and arcs.
+inline turned::Outline ribOutline(const Rib& r)
 {
     const double a = r.alfaDeg * pi / 180, rho = r.D / 2 + r.f, phi = std::asin(r.h / (2 * rho));
     const double x1 = (rho + r.R6) * std::cos(phi) - r.R6 * std::sin(a);
@@ -67,8 +67,19 @@ inline std::vector<P2> ribSection(const Rib& r)
     const double y3 = y2 - r.R5 * std::cos(a);
     const double x0 = rho * std::cos(phi), y0 = rho * std::sin(phi);
     const double root = std::tan((pi / 2 - a - phi) / 4), tip = -std::tan((pi / 2 - a) / 4);
-    return dense({{x0, y0}, {x1, y1}, {x2, y2}, {r.D1 / 2, y3}, {r.D1 / 2, -y3}, {x2, -y2}, {x1, -y1}, {x0, -y0}, {x0, y0}},
-                 {{0, root}, {2, tip}, {4, tip}, {6, root}});
+    return {{{x0, y0}, {x1, y1}, {x2, y2}, {r.D1 / 2, y3}, {r.D1 / 2, -y3}, {x2, -y2}, {x1, -y1}, {x0, -y0}, {x0, y0}},
+            {{0, root}, {2, tip}, {4, tip}, {6, root}}};
+}
+
+// The rib's section (its root chord across the wall's circle), its arcs
+// made chords.
+inline std::vector<P2> ribSection(const Rib& r)
+{
+    const turned::Outline o = ribOutline(r);
+    std::vector<P2> v;
+    for (const turned::Point& p : o.vertices)
+        v.push_back({p.x, p.y});
+    return dense(v, o.bulges);
 }
 
 // What one rib adds to the body: its section less the circular segment
@@ -128,22 +139,6 @@ inline double capVolume(double D, double f, double L, double L1, double R1, doub
                                  {D / 2, 0}},
                                 {{1, std::tan((pi - t) / 4)}, {2, -std::tan((pi / 2 - t) / 4)}, {4, q}, {8, -q}}),
                           true);
-}
-
-// The rib's section as an outline of edges and arcs.
-inline turned::Outline ribOutline(const Rib& r)
-{
-    const double a = r.alfaDeg * pi / 180, rho = r.D / 2 + r.f, phi = std::asin(r.h / (2 * rho));
-    const double x1 = (rho + r.R6) * std::cos(phi) - r.R6 * std::sin(a);
-    const double y1 = (rho + r.R6) * std::sin(phi) - r.R6 * std::cos(a);
-    const double W = 2 * (y1 - (r.D1 / 2 - x1) * std::tan(a));
-    const double x2 = r.D1 / 2 - r.R5 + r.R5 * std::sin(a);
-    const double y2 = W / 2 + r.R5 * (1 - std::sin(a)) * std::tan(a) + r.R5 * (1 - std::cos(a));
-    const double y3 = y2 - r.R5 * std::cos(a);
-    const double x0 = rho * std::cos(phi), y0 = rho * std::sin(phi);
-    const double root = std::tan((pi / 2 - a - phi) / 4), tip = -std::tan((pi / 2 - a) / 4);
-    return {{{x0, y0}, {x1, y1}, {x2, y2}, {r.D1 / 2, y3}, {r.D1 / 2, -y3}, {x2, -y2}, {x1, -y1}, {x0, -y0}, {x0, y0}},
-            {{0, root}, {2, tip}, {4, tip}, {6, root}}};
 }
 
 // What n ribs about the body's straight wall add to it, however much they

@@ -7,14 +7,6 @@ namespace {
 const char* const kEdits[] = {"Edit551", "Edit552", "Edit553", "Edit554", "Edit555",
                               "Edit556", "Edit557", "Edit558", "Edit559", "Edit561"};
 
-QStringList rowTexts(QTableWidget* grid, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
-
 // The radio button of a row's type: 1-21 type III, 22-46 type II, 47-73 type I.
 const char* radioOf(int n)
 {

@@ -44,14 +44,6 @@ const char* const kRows[] = {
     "2.5 1.5 79.92 80.03 - 100 12 22",
 };
 
-QStringList rowTexts(QTableWidget* grid, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        texts << (grid->item(row, c) ? grid->item(row, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
-
 } // namespace
 
 TEST_F(CollarTable, TableButtonsOpenTheTableWithTheirList)

@@ -4,10 +4,6 @@
 
 using FaceSeal = SealsTest;
 
-namespace {
-constexpr double eps = 0.0001;
-}
-
 // D2 = 40, d4 = 30, H = 2, R = 0.5, r = 0.2: W = 5, the axis is the line
 // y = 20.2, the groove spans radii 20.2 down to 14.8 (variant A) or 15.
 TEST_F(FaceSeal, ThreeDRevolvesGrooveAndRingAboutTheSealsAxis)

@@ -6,7 +6,7 @@ using RadialSeal = SealsTest;
 
 namespace {
 
-struct Sizes {
+struct SealSizes {
     double D2, d3, D1, d2, b, R, r, k, D, d;
 };
 
@@ -14,7 +14,7 @@ struct Sizes {
 
 class RadialSealDrawn : public RadialSeal {
 protected:
-    void draw(const char* radio, const Sizes& s)
+    void draw(const char* radio, const SealSizes& s)
     {
         check("Panel54", radio);
         type("Panel54", {{"Edit81", num(s.D2)}, {"Edit82", num(s.d3)}, {"Edit83", num(s.D1)}, {"Edit84", num(s.d2)},
@@ -33,7 +33,7 @@ TEST_F(RadialSealDrawn, GrooveAndRingOfEitherVariant)
     const double b = 8, R = 0.4, r = 0.3;
     struct Case {
         const char* radio;
-        Sizes sizes;
+        SealSizes sizes;
         double bottom, mouth; // the groove's radii
         double inner, outer;  // the ring's
         double k;
@@ -71,11 +71,11 @@ TEST_F(RadialSealDrawn, GrooveAndRingOfEitherVariant)
 
 TEST_F(RadialSealDrawn, SizesOfTheOtherVariantChangeNothingButMustBeNumbers)
 {
-    const Sizes a{48, 42, 0, 0, 8, 0.4, 0.3, 1, 50, 0};
+    const SealSizes a{48, 42, 0, 0, 8, 0.4, 0.3, 1, 50, 0};
     draw("RadioButton11", a);
     ASSERT_EQ(count(), 2);
     const double groove = item(0).as<acad::IAcad3DSolid>().Volume(), ring = item(1).as<acad::IAcad3DSolid>().Volume();
-    Sizes other = a;
+    SealSizes other = a;
     other.D1 = 70, other.d2 = 60, other.d = 10;
     clearDrawing();
     draw("RadioButton11", other);
@@ -84,10 +84,10 @@ TEST_F(RadialSealDrawn, SizesOfTheOtherVariantChangeNothingButMustBeNumbers)
     EXPECT_NEAR(item(1).as<acad::IAcad3DSolid>().Volume(), ring, 1e-9 * ring);
 
     // Variant Б: changing d2 moves only the groove, changing d only the ring.
-    const Sizes bore{0, 0, 56, 50, 8, 0.4, 0.3, 0.5, 0, 48};
+    const SealSizes bore{0, 0, 56, 50, 8, 0.4, 0.3, 0.5, 0, 48};
     clearDrawing();
     draw("RadioButton12", bore);
-    Sizes moved = bore;
+    SealSizes moved = bore;
     moved.d2 = 52;
     moved.D2 = 99, moved.d3 = 1, moved.D = 77;
     draw("RadioButton12", moved);

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <vector>
 
+// The small gap the face seal keeps between its ring and its groove.
+constexpr double eps = 0.0001;
+
 class SealsTest : public PanelTest {
 protected:
     SealsTest() : PanelTest(&seals::createPanels) {}

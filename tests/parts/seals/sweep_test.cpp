@@ -11,7 +11,6 @@
 namespace {
 
 const double t = std::tan(pi / 8);
-constexpr double eps = 0.0001;
 
 // The face seal's groove (variant A or Б) and its squeezed ring, about the
 // seal's axis y = D2/2 + r.

@@ -25,8 +25,6 @@ using transmissions::kBeltSections;
 
 namespace {
 
-constexpr double deg = pi / 180;
-
 int lumps(const acad::IAcad3DSolid& s)
 {
     int n = 0;
@@ -192,7 +190,7 @@ TEST_F(TransmissionsSweep, VBeltDrivesFromTheSmallestToTheLargestPulleys)
 
 namespace {
 
-struct Column {
+struct JawColumn {
     double L1, L, L2, d1, R, d, dt, b, r;
 };
 
@@ -210,12 +208,12 @@ TEST_F(TransmissionsSweep, JawCouplingsFromTheSmallestToTheLargestBore)
         std::string what;
         int row;
         bool star;
-        Column k;
+        JawColumn k;
     };
     // "31,5": D 67, Df 71, B 15, c 1.6; the base column and its limits.
-    const Column base{50, 35, 25, 40, 2, 20, 22.8, 6, 0.2};
+    const JawColumn base{50, 35, 25, 40, 2, 20, 22.8, 6, 0.2};
     auto with = [&](auto change) {
-        Column k = base;
+        JawColumn k = base;
         change(k);
         return k;
     };
@@ -224,18 +222,18 @@ TEST_F(TransmissionsSweep, JawCouplingsFromTheSmallestToTheLargestBore)
         {"2,5, bore 12 with key 4 x 4", 0, false, {41, 30.5, 20.5, 20, 1, 12, 13.8, 4, 0.12}},
         {"400, bore 38 with key 10 x 8", 8, true, {110, 80, 60, 100, 5, 38, 41.3, 10, 0.3}},
         {"400, bore 65 with key 18 x 11", 8, true, {110, 80, 60, 100, 5, 65, 69.4, 18, 0.3}},
-        {"31,5, no fillet and a sharp keyway", 4, true, with([](Column& k) { k.R = 0, k.r = 0; })},
+        {"31,5, no fillet and a sharp keyway", 4, true, with([](JawColumn& k) { k.R = 0, k.r = 0; })},
         {"31,5, fillet into the hub's end chamfer, keyway's floor a half circle", 4, true,
-         with([](Column& k) { k.L2 = 35, k.R = 50 - 35 - 1.6, k.r = 3; })},
+         with([](JawColumn& k) { k.L2 = 35, k.R = 50 - 35 - 1.6, k.r = 3; })},
         {"31,5, hub's end chamfer meeting the bore's, fillet up to the flange's chamfer, keyway of no depth", 4,
-         true, with([](Column& k) { k.d1 = 20 + 4 * 1.6, k.R = 71.0 / 2 - 1.6 - k.d1 / 2, k.dt = 20; })},
-        {"31,5, keyway's floor on the hub's surface", 4, true, with([](Column& k) { k.dt = 20 + 10; })},
+         true, with([](JawColumn& k) { k.d1 = 20 + 4 * 1.6, k.R = 71.0 / 2 - 1.6 - k.d1 / 2, k.dt = 20; })},
+        {"31,5, keyway's floor on the hub's surface", 4, true, with([](JawColumn& k) { k.dt = 20 + 10; })},
         // The lobe slots are 2e = 12.0002 wide: a bore of 12 stands 0.0001
         // inside their sides, one of 12.0002 touches them.
         {"31,5, bore 12 with key 4 x 4 just inside the lobe slots", 4, true,
-         with([](Column& k) { k.d = 12, k.dt = 13.8, k.b = 4, k.r = 0.12; })},
+         with([](JawColumn& k) { k.d = 12, k.dt = 13.8, k.b = 4, k.r = 0.12; })},
         {"31,5, bore touching the lobe slots' sides", 4, true,
-         with([](Column& k) { k.d = 12.0002, k.dt = 13.8002, k.b = 4, k.r = 0.12; })},
+         with([](JawColumn& k) { k.d = 12.0002, k.dt = 13.8002, k.b = 4, k.r = 0.12; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double deg = pi / 180;
-
 // The groove of section А with γ = 38°, at pitch diameter d: lower and upper tool.
 double grooveVolume(double d)
 {

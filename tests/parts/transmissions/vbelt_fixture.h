@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+// A degree in radians.
+constexpr double deg = pi / 180;
+
 class VBeltTest : public PanelTest {
 protected:
     VBeltTest() : PanelTest(&transmissions::createPanels) {}
