@@ -100,13 +100,26 @@ void SplineBore(benchmark::State& state)
 }
 
 // Row 53, 20 x 112 x 125, with z spaces: they overlap from 40 on.
-void SplineBoreOverlapping(benchmark::State& state)
+void drawOverlapping(benchmark::State& state, const std::string& spaces)
 {
-    const std::string spaces = std::to_string(state.range(0));
     drawPart(state, "Panel133",
              {{"Edit544", "125"}, {"Edit545", "112"}, {"Edit546", "9"}, {"Edit547", "0.5"}, {"Edit548", spaces.c_str()},
               {"Edit550", "0.5"}, {"Edit549", "40"}},
              "BitBtn7");
+}
+
+void SplineBoreOverlapping(benchmark::State& state)
+{
+    drawOverlapping(state, std::to_string(state.range(0)));
+}
+
+// The argument z stands for z + 0.5: z + 1 spaces, the last between the
+// first two.
+void SplineBoreOverlappingNonWhole(benchmark::State& state)
+{
+    const std::string spaces = std::to_string(state.range(0)) + ".5";
+    state.SetLabel("z = " + spaces);
+    drawOverlapping(state, spaces);
 }
 
 // The peak memory of the process so far, in megabytes: run one thread
@@ -163,6 +176,7 @@ BENCHMARK(SplineBoreSixSpaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBoreTwentySpaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(SplineBore)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SplineBoreOverlapping)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SplineBoreOverlappingNonWhole)->Arg(17)->Arg(35)->Arg(71)->Arg(143)->Arg(359)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

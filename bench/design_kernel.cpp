@@ -24,12 +24,13 @@ using kernel::pi;
 // The spline bore of z spaces, D, d, b, r, f and L: the cylinder of the
 // minor diameter and every space, the space made once and turned into its
 // places, in one union.
-TopoDS_Shape kernelSplineBore(int z, double D, double d, double b, double r, double f, double L)
+TopoDS_Shape kernelSplineBore(double z, double D, double d, double b, double r, double f, double L)
 {
     const design::ToothSpace space = design::toothSpace(D, d, b, r, f);
     const TopoDS_Shape prism = kernel::prism(kernel::face(space.vertices, space.bulges), L);
     kernel::Shapes solids{kernel::cylinder(gp_Pnt(0, 0, L / 2), d / 2, L)};
-    for (int k = 1; k <= z; ++k)
+    // Spaces 1 to z, and one more past the full turn when z is not whole.
+    for (int k = 1; k == 1 || k - 1 < z; ++k)
         solids.push_back(kernel::placed(prism, kernel::turn(kernel::zAxis(), -k * 2 * pi / z)));
     return kernel::fuse(solids);
 }
@@ -69,16 +70,27 @@ void SplineBoreKernel(benchmark::State& state)
 }
 
 // Row 53's spaces, 20 x 112 x 125, at z of them: they overlap from 40 on.
-void SplineBoreOverlappingKernel(benchmark::State& state)
+void overlappingKernel(benchmark::State& state, double z, const std::string& spaces)
 {
-    const int z = static_cast<int>(state.range(0));
-    const std::string spaces = std::to_string(z);
     const double pressVolume = bench::drawnVolume(
         &design::createPanels, "Panel133",
         {{"Edit544", "125"}, {"Edit545", "112"}, {"Edit546", "9"}, {"Edit547", "0.5"}, {"Edit548", spaces.c_str()},
          {"Edit550", "0.5"}, {"Edit549", "40"}},
         "BitBtn7");
     kernel::measure(state, pressVolume, [z] { return kernelSplineBore(z, 125, 112, 9, 0.5, 0.5, 40); });
+}
+
+void SplineBoreOverlappingKernel(benchmark::State& state)
+{
+    overlappingKernel(state, double(state.range(0)), std::to_string(state.range(0)));
+}
+
+// z + 0.5 spaces, as SplineBoreOverlappingNonWhole types them.
+void SplineBoreOverlappingNonWholeKernel(benchmark::State& state)
+{
+    const std::string spaces = std::to_string(state.range(0)) + ".5";
+    state.SetLabel("z = " + spaces);
+    overlappingKernel(state, double(state.range(0)) + 0.5, spaces);
 }
 
 void SplineBoreKernelExtruded(benchmark::State& state)
@@ -136,6 +148,7 @@ void MetricThreadKernel(benchmark::State& state, const char* D, const char* P, c
 
 BENCHMARK(SplineBoreKernel)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SplineBoreOverlappingKernel)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Arg(360)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SplineBoreOverlappingNonWholeKernel)->Arg(17)->Arg(35)->Arg(71)->Arg(143)->Arg(359)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SplineBoreKernelExtruded)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Arg(360)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MetricThreadKernel, BoltM10L15, "10", "1.5", "15", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MetricThreadKernel, NutM10L15, "10", "1.5", "15", true)->Unit(benchmark::kMillisecond);

@@ -209,7 +209,7 @@ const Texts kFlange24{{"Edit91", "950"}, {"Edit92", "30"},  {"Edit93", "24"},   
 
 // The flange's ring revolved about the X axis, and n chamfered holes, the
 // hole made once and its copies turned about the axis.
-TopoDS_Shape kernelFlatFlange(double D1, double b, int n, double d, double dv, double h, double D2, double D,
+TopoDS_Shape kernelFlatFlange(double D1, double b, double n, double d, double dv, double h, double D2, double D,
                               double z, double s, double fh)
 {
     const TopoDS_Shape ring = kernel::revolved(kernel::face({{s, dv / 2},
@@ -230,7 +230,9 @@ TopoDS_Shape kernelFlatFlange(double D1, double b, int n, double d, double dv, d
             kernel::xAxis()),
         kernel::shift(0, D1 / 2, 0));
     kernel::Shapes holes;
-    for (int k = 0; k < n; ++k)
+    // As the panel cuts them: at least one, and the last may stand past the
+    // full turn when n is not whole.
+    for (int k = 0; k == 0 || k < n; ++k)
         holes.push_back(kernel::placed(hole, kernel::turn(kernel::xAxis(), -2 * pi * k / n)));
     return kernel::cut(ring, holes);
 }
@@ -303,7 +305,7 @@ TopoDS_Shape capBody(double D, double f, double L, double L1, double R1, double 
 // extruded along Z less its two corner cutters, turned into each of its
 // places, all united in one run.
 TopoDS_Shape kernelRibbed(const TopoDS_Shape& body, double D, double f, double h, double D1, double R4, double R5,
-                          double R6, double alfaDegrees, double L3, double L2, int N)
+                          double R6, double alfaDegrees, double L3, double L2, double N)
 {
     const double alfa = alfaDegrees * pi / 180, rho = D / 2 + f;
     const double phi = std::atan((h / 2) / std::sqrt(rho * rho - (h / 2) * (h / 2)));
@@ -337,13 +339,14 @@ TopoDS_Shape kernelRibbed(const TopoDS_Shape& body, double D, double f, double h
     // The rib is the same at every place: cut once, it is placed N times.
     const TopoDS_Shape roundedRib = R4 > 0 ? kernel::cut(rib, {upper, lower}) : rib;
     kernel::Shapes solids{body};
-    for (int i = 1; i <= N; ++i)
+    // Ribs 1 to N, and one more past the full turn when N is not whole.
+    for (int i = 1; i == 1 || i - 1 < N; ++i)
         solids.push_back(kernel::placed(roundedRib, kernel::turn(kernel::zAxis(), i * 2 * pi / N)));
     return kernel::fuse(solids);
 }
 
 TopoDS_Shape kernelCoupling(double D, double f, double L, double R2, double R3, double h, double D1, double R4,
-                            double R5, double R6, double alfaDegrees, double L3, double L2, int N)
+                            double R5, double R6, double alfaDegrees, double L3, double L2, double N)
 {
     return kernelRibbed(couplingBody(D, f, L, R2, R3), D, f, h, D1, R4, R5, R6, alfaDegrees, L3, L2, N);
 }
@@ -425,7 +428,7 @@ void Counts(benchmark::State& state, const Counted* c)
 }
 
 // The kernel's construction of what Counts draws, named alike.
-void CountsKernel(benchmark::State& state, const Counted* c, TopoDS_Shape (*build)(int))
+void CountsKernel(benchmark::State& state, const Counted* c, TopoDS_Shape (*build)(double))
 {
     const int n = static_cast<int>(state.range(0));
     const std::string count = std::to_string(n);
@@ -433,32 +436,50 @@ void CountsKernel(benchmark::State& state, const Counted* c, TopoDS_Shape (*buil
                     [&] { return build(n); });
 }
 
-TopoDS_Shape capOverlapping(int n)
+// Counts half a step past whole ones, as a panel takes them: the argument
+// n stands for n + 0.5 (n + 1 elements, the last between the first two).
+void NonWholeCounts(benchmark::State& state, const Counted* c)
+{
+    const std::string count = std::to_string(state.range(0)) + ".5";
+    state.SetLabel("N = " + count);
+    drawPart(state, c->panel, withCount(*c, count), c->button);
+}
+
+void NonWholeCountsKernel(benchmark::State& state, const Counted* c, TopoDS_Shape (*build)(double))
+{
+    const double n = double(state.range(0)) + 0.5;
+    const std::string count = std::to_string(state.range(0)) + ".5";
+    state.SetLabel("N = " + count);
+    kernel::measure(state, bench::drawnVolume(&pipes::createPanels, c->panel, withCount(*c, count), c->button),
+                    [&] { return build(n); });
+}
+
+TopoDS_Shape capOverlapping(double n)
 {
     return kernelRibbed(capBody(26.4, 3.5, 32, 28.5, 2, 1, 2.5), 26.4, 3.5, 6, 40, 2, 1, 1, 5, 18, 8, n);
 }
 
-TopoDS_Shape capApart(int n)
+TopoDS_Shape capApart(double n)
 {
     return kernelRibbed(capBody(200, 8, 160, 150, 5, 3, 6), 200, 8, 1.5, 230, 1, 0.2, 0.3, 1, 100, 30, n);
 }
 
-TopoDS_Shape couplingOverlapping(int n)
+TopoDS_Shape couplingOverlapping(double n)
 {
     return kernelCoupling(26.4, 3.5, 40, 1, 2.5, 6, 40, 2, 1, 1, 5, 24, 8, n);
 }
 
-TopoDS_Shape couplingApart(int n)
+TopoDS_Shape couplingApart(double n)
 {
     return kernelCoupling(200, 8, 160, 3, 6, 1.5, 230, 1, 0.2, 0.3, 1, 100, 30, n);
 }
 
-TopoDS_Shape flangeOverlapping(int n)
+TopoDS_Shape flangeOverlapping(double n)
 {
     return kernelFlatFlange(125, 16, n, 18, 57, 5, 70, 160, 2, 3, 1);
 }
 
-TopoDS_Shape flangeApart(int n)
+TopoDS_Shape flangeApart(double n)
 {
     return kernelFlatFlange(950, 30, n, 6, 820, 10, 850, 1015, 3, 4, 0.5);
 }
@@ -478,6 +499,20 @@ COUNTS(BENCHMARK_CAPTURE(Counts, FlatFlangeOverlapping, &kFlangeOverlapping));
 COUNTS(BENCHMARK_CAPTURE(CountsKernel, FlatFlangeOverlapping, &kFlangeOverlapping, &flangeOverlapping));
 COUNTS(BENCHMARK_CAPTURE(Counts, FlatFlangeApart, &kFlangeApart));
 COUNTS(BENCHMARK_CAPTURE(CountsKernel, FlatFlangeApart, &kFlangeApart, &flangeApart));
+#undef COUNTS
+#define COUNTS(b) b->Arg(17)->Arg(35)->Arg(71)->Arg(143)->Arg(359)->Unit(benchmark::kMillisecond)->Iterations(1)
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, RibbedCapOverlapping, &kCapOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, RibbedCapOverlapping, &kCapOverlapping, &capOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, RibbedCapApart, &kCapApart));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, RibbedCapApart, &kCapApart, &capApart));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, PipeCouplingOverlapping, &kCouplingOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, PipeCouplingOverlapping, &kCouplingOverlapping, &couplingOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, PipeCouplingApart, &kCouplingApart));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, PipeCouplingApart, &kCouplingApart, &couplingApart));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, FlatFlangeOverlapping, &kFlangeOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, FlatFlangeOverlapping, &kFlangeOverlapping, &flangeOverlapping));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCounts, FlatFlangeApart, &kFlangeApart));
+COUNTS(BENCHMARK_CAPTURE(NonWholeCountsKernel, FlatFlangeApart, &kFlangeApart, &flangeApart));
 #undef COUNTS
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
-// A ring of copies of one sector piece turned about an axis, each copy
-// joined to the next across the plane they share: built from the sector's
-// faces once, without the kernel's Boolean. The faces of the sector on the
+// A ring (or an open fan) of copies of one sector piece turned about an
+// axis, each copy joined to the next across the plane they share: built
+// from the sector's faces once, without the kernel's Boolean. The faces of the sector on the
 // window's two planes are left out; its other faces on the right plane's
 // side stay as they are and those on the left take the right side's edges,
 // turned back by a step, so that every copy shares its edges with the next.
@@ -91,25 +91,30 @@ struct Seams {
     std::vector<TopoDS_Vertex> leftVertices, rightVertices;
 };
 
-std::optional<Seams> matchedSeams(const std::vector<TopoDS_Face>& faces, const HalfPlane& left, const HalfPlane& right,
-                                  const gp_Trsf& step, double tol)
+// The edges of the faces lying on the half-plane, each once, forward.
+std::vector<TopoDS_Edge> edgesOn(const std::vector<TopoDS_Face>& faces, const HalfPlane& h, double tol)
 {
     TopTools_IndexedMapOfShape edges;
     for (const TopoDS_Face& f : faces)
         TopExp::MapShapes(f, TopAbs_EDGE, edges);
-    std::vector<TopoDS_Edge> lefts, rights;
-    for (int i = 1; i <= edges.Extent(); ++i) {
-        const TopoDS_Edge& e = TopoDS::Edge(edges(i));
-        if (onPlane(e, left, tol))
-            lefts.push_back(TopoDS::Edge(e.Oriented(TopAbs_FORWARD)));
-        else if (onPlane(e, right, tol))
-            rights.push_back(TopoDS::Edge(e.Oriented(TopAbs_FORWARD)));
-    }
+    std::vector<TopoDS_Edge> on;
+    for (int i = 1; i <= edges.Extent(); ++i)
+        if (onPlane(TopoDS::Edge(edges(i)), h, tol))
+            on.push_back(TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD)));
+    return on;
+}
+
+// Each left edge paired with the right edge it turns into by `step`, added
+// to the seams; false when some edge has no partner.
+bool paired(const std::vector<TopoDS_Edge>& lefts, const std::vector<TopoDS_Edge>& rights, const gp_Trsf& step,
+            double tol, Seams& s)
+{
     if (lefts.size() != rights.size())
-        return std::nullopt;
-    Seams s;
+        return false;
     std::vector<bool> taken(rights.size(), false);
     TopTools_IndexedMapOfShape leftVertices;
+    for (const TopoDS_Vertex& v : s.leftVertices)
+        leftVertices.Add(v);
     for (const TopoDS_Edge& l : lefts) {
         EdgePoints p = pointsOf(l);
         p.first.Transform(step);
@@ -129,7 +134,7 @@ std::optional<Seams> matchedSeams(const std::vector<TopoDS_Face>& faces, const H
                 found = j, sameWay = false;
         }
         if (!found)
-            return std::nullopt;
+            return false;
         taken[*found] = true;
         s.left.push_back(l);
         s.right.push_back(rights[*found]);
@@ -145,6 +150,15 @@ std::optional<Seams> matchedSeams(const std::vector<TopoDS_Face>& faces, const H
                 s.rightVertices.push_back(rv);
             }
     }
+    return true;
+}
+
+std::optional<Seams> matchedSeams(const std::vector<TopoDS_Face>& faces, const HalfPlane& left, const HalfPlane& right,
+                                  const gp_Trsf& step, double tol)
+{
+    Seams s;
+    if (!paired(edgesOn(faces, left, tol), edgesOn(faces, right, tol), step, tol, s))
+        return std::nullopt;
     return s;
 }
 
@@ -183,12 +197,27 @@ std::vector<TopoDS_Face> joinedFaces(const std::vector<TopoDS_Face>& faces, cons
     return result;
 }
 
+// The shell's solid; null when some edge is not between two faces.
+TopoDS_Shape closedSolid(TopoDS_Shell shell)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    for (int i = 1; i <= edgeFaces.Extent(); ++i)
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(edgeFaces.FindKey(i))) && edgeFaces(i).Extent() != 2)
+            return {};
+    shell.Closed(true);
+    BRep_Builder b;
+    TopoDS_Solid solid;
+    b.MakeSolid(solid);
+    b.Add(solid, shell);
+    return solid;
+}
+
 } // namespace
 
-bool flatAcross(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, int n, double tol)
+bool flatAcross(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, double step, double tol)
 {
-    const double a = M_PI / n;
-    const HalfPlane left = halfPlane(axis, middle, -a), right = halfPlane(axis, middle, a);
+    const HalfPlane left = halfPlane(axis, middle, -step / 2), right = halfPlane(axis, middle, step / 2);
     for (TopExp_Explorer f(sector, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         if (BRepAdaptor_Surface(face, false).GetType() == GeomAbs_Plane)
@@ -200,50 +229,119 @@ bool flatAcross(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& mi
     return true;
 }
 
-TopoDS_Shape ringOfSectors(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, int n, double tol)
+namespace {
+
+// The copies of the sector from `from` steps on, `count` of them; round the
+// full turn when `closed` (then from is 0 and count steps make the turn),
+// else ended by the first copy's faces on its left half-plane and the last
+// copy's on its right.
+TopoDS_Shape turnedSectors(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, double stepAngle,
+                           int from, int count, bool closed, double tol)
 {
-    if (n < 3)
-        return {};
-    const double a = M_PI / n;
-    const HalfPlane left = halfPlane(axis, middle, -a), right = halfPlane(axis, middle, a);
-    std::vector<TopoDS_Face> faces;
+    const HalfPlane left = halfPlane(axis, middle, -stepAngle / 2), right = halfPlane(axis, middle, stepAngle / 2);
+    std::vector<TopoDS_Face> faces, leftEnd, rightEnd;
     for (TopExp_Explorer e(sector, TopAbs_FACE); e.More(); e.Next()) {
         const TopoDS_Face& f = TopoDS::Face(e.Current());
-        if (!faceOnPlane(f, left, tol) && !faceOnPlane(f, right, tol))
+        if (faceOnPlane(f, left, tol))
+            leftEnd.push_back(f);
+        else if (faceOnPlane(f, right, tol))
+            rightEnd.push_back(f);
+        else
             faces.push_back(f);
     }
     gp_Trsf step;
-    step.SetRotation(axis, 2 * a);
+    step.SetRotation(axis, stepAngle);
     const std::optional<Seams> seams = matchedSeams(faces, left, right, step, tol);
     if (!seams)
         return {};
     // Locations are kept as powers of one step, so that a copy's edges
-    // placed one step on are the next copy's very edges; the first copy
-    // meets the last one through faces of its own.
+    // placed one step on are the next copy's very edges; round the full
+    // turn the first copy meets the last one through faces of its own.
     const TopLoc_Location one(new TopLoc_Datum3D(step));
     const std::vector<TopoDS_Face> joined = joinedFaces(faces, *seams, one.Inverted(), tol);
-    const std::vector<TopoDS_Face> first = joinedFaces(faces, *seams, one.Powered(n - 1), tol);
     BRep_Builder b;
     TopoDS_Shell shell;
     b.MakeShell(shell);
-    for (const TopoDS_Face& f : first)
-        b.Add(shell, f);
-    for (int k = 1; k < n; ++k) {
+    const TopLoc_Location start = one.Powered(from), end = one.Powered(from + count - 1);
+    if (closed) {
+        for (const TopoDS_Face& f : joinedFaces(faces, *seams, one.Powered(count - 1), tol))
+            b.Add(shell, f);
+    } else {
+        for (const std::vector<TopoDS_Face>* set : {&faces, &leftEnd})
+            for (const TopoDS_Face& f : *set)
+                b.Add(shell, f.Moved(start));
+        for (const TopoDS_Face& f : rightEnd)
+            b.Add(shell, f.Moved(end));
+    }
+    for (int k = from + 1; k < from + count; ++k) {
         const TopLoc_Location at = one.Powered(k);
         for (const TopoDS_Face& f : joined)
             b.Add(shell, f.Moved(at));
     }
     // Every edge between two faces, or the sides did not meet.
-    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-    for (int i = 1; i <= edgeFaces.Extent(); ++i)
-        if (!BRep_Tool::Degenerated(TopoDS::Edge(edgeFaces.FindKey(i))) && edgeFaces(i).Extent() != 2)
+    return closedSolid(shell);
+}
+
+} // namespace
+
+TopoDS_Shape ringOfSectors(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, int n, double tol)
+{
+    if (n < 3)
+        return {};
+    return turnedSectors(sector, axis, middle, 2 * M_PI / n, 0, n, true, tol);
+}
+
+TopoDS_Shape fanOfSectors(const TopoDS_Shape& sector, const gp_Ax1& axis, const gp_Dir& middle, double step, int from,
+                          int count, double tol)
+{
+    if (count < 1)
+        return {};
+    return turnedSectors(sector, axis, middle, step, from, count, false, tol);
+}
+
+TopoDS_Shape joinedRound(const std::vector<TopoDS_Shape>& pieces, const gp_Ax1& axis, const gp_Dir& middle,
+                         const std::vector<double>& sides, double tol, std::size_t* apart)
+{
+    const std::size_t n = pieces.size();
+    if (n < 2 || sides.size() != n)
+        return {};
+    std::vector<HalfPlane> planes;
+    for (double angle : sides)
+        planes.push_back(halfPlane(axis, middle, angle));
+    // Each piece's faces but those on its two sides.
+    std::vector<std::vector<TopoDS_Face>> kept(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (TopExp_Explorer e(pieces[i], TopAbs_FACE); e.More(); e.Next()) {
+            const TopoDS_Face& f = TopoDS::Face(e.Current());
+            if (!faceOnPlane(f, planes[i], tol) && !faceOnPlane(f, planes[(i + 1) % n], tol))
+                kept[i].push_back(f);
+        }
+    // Every piece after the first takes its left neighbour's edges on its
+    // left side, and the last takes the first's on its right side too.
+    if (apart)
+        *apart = n;
+    BRep_Builder b;
+    TopoDS_Shell shell;
+    b.MakeShell(shell);
+    for (const TopoDS_Face& f : kept[0])
+        b.Add(shell, f);
+    const gp_Trsf none;
+    for (std::size_t i = 1; i < n; ++i) {
+        Seams s;
+        if (!paired(edgesOn(kept[i], planes[i], tol), edgesOn(kept[i - 1], planes[i], tol), none, tol, s)) {
+            if (apart)
+                *apart = i;
             return {};
-    shell.Closed(true);
-    TopoDS_Solid solid;
-    b.MakeSolid(solid);
-    b.Add(solid, shell);
-    return solid;
+        }
+        if (i + 1 == n && !paired(edgesOn(kept[i], planes[0], tol), edgesOn(kept[0], planes[0], tol), none, tol, s)) {
+            if (apart)
+                *apart = 0;
+            return {};
+        }
+        for (const TopoDS_Face& f : joinedFaces(kept[i], s, TopLoc_Location(), tol))
+            b.Add(shell, f);
+    }
+    return closedSolid(shell);
 }
 
 } // namespace acad::geom

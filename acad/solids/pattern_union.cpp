@@ -95,11 +95,15 @@ bool samePoints(const std::vector<gp_Pnt>& a, const std::vector<gp_Pnt>& b, doub
 }
 
 // The copies of one piece turned about the axis: the direction from the
-// axis to the first copy's middle, and the number of equal steps round the
-// full turn that the copies take, one each.
+// axis to the first copy's middle, the step between copies (radians) and
+// their number, and whether the steps make the full turn; otherwise the
+// copies, one a step from the first, go past it, and the last ones stand
+// between the first ones (a fan closed by a gap narrower than a step).
 struct Turned {
     gp_Dir middle;
-    int steps = 0;
+    double step = 0;
+    int count = 0;
+    bool closed = true;
 };
 
 std::optional<Turned> turnedCopies(const std::vector<const SolidPiece*>& copies, const gp_Ax1& axis, double tol)
@@ -138,10 +142,16 @@ std::optional<Turned> turnedCopies(const std::vector<const SolidPiece*>& copies,
         turns.push_back(turn < -kTurnTolerance ? turn + 2 * M_PI : std::max(turn, 0.0));
     }
     std::sort(turns.begin(), turns.end());
+    const double step = turns.back() / (n - 1);
     for (int k = 0; k < n; ++k)
-        if (std::fabs(turns[k] - k * 2 * M_PI / n) > kTurnTolerance * n)
+        if (std::fabs(turns[k] - k * step) > kTurnTolerance * n)
             return std::nullopt;
-    return Turned{middle, n};
+    // Round the full turn, or past it by less than a step.
+    if (std::fabs(n * step - 2 * M_PI) <= kTurnTolerance * n)
+        return Turned{middle, 2 * M_PI / n, n, true};
+    if (n * step < 2 * M_PI)
+        return std::nullopt;
+    return Turned{middle, step, n, false};
 }
 
 // The frame with the axis as Z and `middle` as X.
@@ -152,9 +162,10 @@ gp_Trsf toLocal(const gp_Ax1& axis, const gp_Dir& middle)
     return t;
 }
 
-// The sector of the steps' half-angle either side of the middle, as a
-// wedge reaching past the piece's box (in the local frame).
-TopoDS_Shape wedge(const Bnd_Box& local, double half, const gp_Trsf& toGlobal)
+// The sector of the half-angle either side of the middle, as a wedge
+// reaching past the piece's box (in the local frame), turned about the
+// axis by `turn` from the piece's middle. At most a third of the turn.
+TopoDS_Shape wedge(const Bnd_Box& local, double half, const gp_Trsf& toGlobal, double turn = 0)
 {
     double x0, y0, z0, x1, y1, z1;
     local.Get(x0, y0, z0, x1, y1, z1);
@@ -164,7 +175,9 @@ TopoDS_Shape wedge(const Bnd_Box& local, double half, const gp_Trsf& toGlobal)
                                        gp_Pnt(reach, reach * std::tan(half), z0 - margin), true);
     const TopoDS_Face base = BRepBuilderAPI_MakeFace(outline.Wire(), true).Face();
     const TopoDS_Shape prism = BRepPrimAPI_MakePrism(base, gp_Vec(0, 0, z1 - z0 + 2 * margin)).Shape();
-    return BRepBuilderAPI_Transform(prism, toGlobal, true).Shape();
+    gp_Trsf turned;
+    turned.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), turn);
+    return BRepBuilderAPI_Transform(prism, toGlobal * turned, true).Shape();
 }
 
 Job jobOf(Job::Kind kind, std::vector<SolidPiece> pieces, bool check, bool threads = false)
@@ -177,51 +190,243 @@ Job jobOf(Job::Kind kind, std::vector<SolidPiece> pieces, bool check, bool threa
     return job;
 }
 
-// The sector piece: the copies that reach into the sector, each cut to it,
-// united; null when that is not one solid.
-std::optional<SolidPiece> sectorOf(const SolidPiece& copy, const gp_Ax1& axis, const Turned& t, double half,
-                                   const Bnd_Box& local, const gp_Trsf& toGlobal)
+// The copies turned the given steps from the first, each cut to the
+// window by a worker.
+using Cuts = std::vector<std::future<SolidPiece>>;
+
+Cuts cutsOf(const SolidPiece& copy, const gp_Ax1& axis, double step, const std::vector<int>& steps,
+            const SolidPiece& window)
 {
-    const double step = 2 * M_PI / t.steps;
-    const SolidPiece window{wedge(local, step / 2, toGlobal), {}, nullptr, nullptr};
-    std::vector<std::future<SolidPiece>> cuts;
-    // Every copy whose reach about the axis meets the sector, once.
-    const int reach = std::min(int(std::ceil((half + step / 2) / step)), t.steps / 2);
-    for (int j = -reach; j <= reach; ++j) {
-        if (2 * j == t.steps)
-            continue;
+    Cuts cuts;
+    for (int j : steps) {
         gp_Trsf turn;
         turn.SetRotation(axis, j * step);
         SolidPiece c;
         c.shape = copy.shape.Moved(TopLoc_Location(turn));
         cuts.push_back(elsewhere(jobOf(Job::Kind::Common, {std::move(c), window}, false)));
     }
+    return cuts;
+}
+
+// Pieces to unite, labelled one by one, united by a worker when more than
+// one; the future of the union.
+std::future<SolidPiece> startMerge(std::vector<SolidPiece> pieces)
+{
+    if (pieces.size() == 1) {
+        std::promise<SolidPiece> one;
+        one.set_value(std::move(pieces.front()));
+        return one.get_future();
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].labels.clear();
+        for (TopExp_Explorer e(pieces[i].shape, TopAbs_FACE); e.More(); e.Next())
+            pieces[i].labels.set(e.Current(), int(i));
+    }
+    return elsewhere(jobOf(Job::Kind::Merge, std::move(pieces), true));
+}
+
+// Copies side by side that overlap one another cost the kernel every pair
+// when united at once: a few neighbours are united at a time, on workers
+// side by side, and their unions then.
+constexpr std::size_t kNeighbours = 6;
+
+using Groups = std::vector<std::future<SolidPiece>>;
+
+// The unions of the cut copies' groups started; none when no copy reaches
+// into the window.
+Groups startGroups(Cuts cuts)
+{
     std::vector<SolidPiece> slices;
     for (std::future<SolidPiece>& f : cuts) {
         try {
             slices.push_back(f.get());
         } catch (const EOleException&) {
-            // A copy that does not reach into the sector.
+            // A copy that does not reach into the window.
         }
     }
-    if (slices.empty())
+    Groups groups;
+    const std::size_t count = (slices.size() + kNeighbours - 1) / kNeighbours;
+    for (std::size_t g = 0; g < count; ++g) {
+        // As even as they go.
+        const std::size_t from = g * slices.size() / count, to = (g + 1) * slices.size() / count;
+        groups.push_back(startMerge({std::make_move_iterator(slices.begin() + std::ptrdiff_t(from)),
+                                     std::make_move_iterator(slices.begin() + std::ptrdiff_t(to))}));
+    }
+    return groups;
+}
+
+// The union of the groups' unions started.
+std::optional<std::future<SolidPiece>> startUnion(Groups groups)
+{
+    if (groups.empty())
         return std::nullopt;
-    for (std::size_t i = 0; i < slices.size(); ++i)
-        for (TopExp_Explorer e(slices[i].shape, TopAbs_FACE); e.More(); e.Next())
-            slices[i].labels.set(e.Current(), int(i));
-    SolidPiece sector = slices.size() == 1 ? slices.front()
-                                           : elsewhere(jobOf(Job::Kind::Merge, std::move(slices), true)).get();
-    if (solidCount(sector.shape) != 1)
+    std::vector<SolidPiece> unions;
+    for (std::future<SolidPiece>& g : groups)
+        unions.push_back(g.get());
+    return startMerge(std::move(unions));
+}
+
+// The union made; null when that is not one solid. Faces that the copies'
+// pieces left side by side on one surface are made one, and the piece is
+// copied whole, placed by nothing, to join copies of itself.
+std::optional<SolidPiece> finishedUnion(std::optional<std::future<SolidPiece>> started)
+{
+    if (!started)
         return std::nullopt;
-    sector.labels.clear();
-    sector.colours.clear();
-    // The faces that the copies' pieces left side by side on one surface
-    // made one, and the sector copied whole, placed by nothing, to join
-    // copies of itself.
-    ShapeUpgrade_UnifySameDomain unify(sector.shape, true, true, true);
+    SolidPiece piece = started->get();
+    if (solidCount(piece.shape) != 1)
+        return std::nullopt;
+    piece.labels.clear();
+    piece.colours.clear();
+    ShapeUpgrade_UnifySameDomain unify(piece.shape, true, true, true);
     unify.Build();
-    sector.shape = BRepBuilderAPI_Transform(unify.Shape(), gp_Trsf(), true).Shape();
-    return sector;
+    piece.shape = BRepBuilderAPI_Transform(unify.Shape(), gp_Trsf(), true).Shape();
+    return piece;
+}
+
+std::optional<SolidPiece> unitedCuts(Cuts cuts)
+{
+    return finishedUnion(startUnion(startGroups(std::move(cuts))));
+}
+
+// How many steps from a copy the copies reach into its step's sector.
+int reachInSteps(double half, double step)
+{
+    return int(std::ceil((half + step / 2) / step));
+}
+
+// The sector piece's cuts: the copies that reach into the first copy's
+// step's sector, each cut to it.
+Cuts sectorCuts(const SolidPiece& copy, const gp_Ax1& axis, const Turned& t, double half, const Bnd_Box& local,
+                const gp_Trsf& toGlobal)
+{
+    SolidPiece window;
+    window.shape = wedge(local, t.step / 2, toGlobal);
+    // Every copy whose reach about the axis meets the sector, once.
+    const int reach = t.closed ? std::min(reachInSteps(half, t.step), t.count / 2) : reachInSteps(half, t.step);
+    std::vector<int> steps;
+    for (int j = -reach; j <= reach; ++j)
+        if (!t.closed || 2 * j != t.count)
+            steps.push_back(j);
+    return cutsOf(copy, axis, t.step, steps, window);
+}
+
+// The solid of copies past the full turn: every step's sector whose copies
+// all come from the steps alike (farther from the gap between the last copy
+// and the first than the copies reach) holds the first one's sector piece
+// turned, so those are joined edge to edge as a fan; the rest, about the
+// gap, is made window by window, a step wide each (the gap's two halves
+// between the last copy and the first), from the copies reaching into it,
+// cut to it: the copies of one window no more than a sector's. Nothing when
+// the rest takes more than a third of the turn (few copies: united as they
+// stand).
+std::optional<SolidPiece> fanAbout(const SolidPiece* base, const SolidPiece& copy, const gp_Ax1& axis,
+                                   const Turned& t, double half, const Bnd_Box& local, const gp_Trsf& toGlobal,
+                                   double tol)
+{
+    const int reach = reachInSteps(half, t.step);
+    const int fan = t.count - 2 * reach;
+    const double a = t.step;
+    if (fan < 2 || 2 * M_PI - fan * a > 2 * M_PI / 3)
+        return std::nullopt;
+    // The windows' sides, from the fan's end round to its start, as angles
+    // from the first copy, about a step apart. Two copies meet on the
+    // half-plane halfway between them, which the kernel cuts along badly:
+    // the sides within the rest stand as far from those as they can.
+    const double fanEnd = (t.count - 1 - reach) * a + a / 2, rest = 2 * M_PI - fan * a;
+    const auto offHalves = [&](double x) {
+        double nearest = HUGE_VAL;
+        for (double from : {0.0, M_PI}) {
+            const double r = std::fmod(std::fabs(x - from), a / 2);
+            nearest = std::min({nearest, r, a / 2 - r});
+        }
+        return nearest;
+    };
+    const int windows = std::max(2, int(std::lround(rest / a)));
+    std::vector<double> sides{fanEnd};
+    for (int w = 1; w < windows; ++w) {
+        const double at = fanEnd + w * rest / windows;
+        double best = at;
+        for (int k = -16; k <= 16; ++k) {
+            const double x = at + k * a / 64;
+            if (offHalves(x) > offHalves(best))
+                best = x;
+        }
+        sides.push_back(best);
+    }
+    sides.push_back(fanEnd + rest);
+    std::vector<Cuts> cuts;
+    cuts.push_back(sectorCuts(copy, axis, t, half, local, toGlobal));
+    for (std::size_t w = 0; w + 1 < sides.size(); ++w) {
+        const double from = sides[w], to = sides[w + 1];
+        SolidPiece window;
+        window.shape = wedge(local, (to - from) / 2, toGlobal, (from + to) / 2);
+        std::vector<int> near;
+        for (int k = 0; k < t.count; ++k) {
+            const double at = k * a < from - M_PI ? k * a + 2 * M_PI : k * a;
+            if (at + half > from - kTurnTolerance && at - half < to + kTurnTolerance)
+                near.push_back(k);
+        }
+        cuts.push_back(cutsOf(copy, axis, a, near, window));
+    }
+    std::vector<Groups> groups;
+    for (Cuts& c : cuts)
+        groups.push_back(startGroups(std::move(c)));
+    std::vector<std::optional<std::future<SolidPiece>>> started;
+    for (Groups& g : groups)
+        started.push_back(startUnion(std::move(g)));
+    std::vector<SolidPiece> pieces;
+    for (auto& s : started) {
+        std::optional<SolidPiece> piece = finishedUnion(std::move(s));
+        if (!piece)
+            return std::nullopt;
+        pieces.push_back(std::move(*piece));
+    }
+    SolidPiece fanned;
+    fanned.shape = fanOfSectors(pieces.front().shape, axis, t.middle, a, reach, fan, tol);
+    if (fanned.shape.IsNull())
+        return std::nullopt;
+    const bool flat = flatAcross(pieces.front().shape, axis, t.middle, a, tol);
+    // The fan and the windows joined edge to edge round the turn, the
+    // solid then united with the base as a ring is. Two windows whose
+    // common side the kernel split differently are united by it first.
+    std::vector<TopoDS_Shape> round{fanned.shape};
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        round.push_back(pieces[i].shape);
+    std::vector<double> at{reach * a - a / 2};
+    at.insert(at.end(), sides.begin(), sides.end() - 1);
+    SolidPiece ring;
+    for (;;) {
+        std::size_t apart = 0;
+        ring.shape = joinedRound(round, axis, t.middle, at, tol, &apart);
+        if (!ring.shape.IsNull() || apart < 2 || apart >= round.size())
+            break;
+        SolidPiece left, right;
+        left.shape = round[apart - 1];
+        right.shape = round[apart];
+        round[apart - 1] = elsewhere(jobOf(Job::Kind::Merge, {std::move(left), std::move(right)}, false)).get().shape;
+        round.erase(round.begin() + std::ptrdiff_t(apart));
+        at.erase(at.begin() + std::ptrdiff_t(apart));
+    }
+    if (!ring.shape.IsNull() && flat) {
+        // The flat faces the steps cut (a ring's ends) made whole again.
+        ShapeUpgrade_UnifySameDomain unify(ring.shape, true, true, true);
+        unify.Build();
+        ring.shape = unify.Shape();
+    }
+    std::vector<SolidPiece> all;
+    if (base)
+        all.push_back(*base);
+    if (ring.shape.IsNull()) {
+        pieces.front() = std::move(fanned);
+        all.insert(all.end(), pieces.begin(), pieces.end());
+    } else if (!base) {
+        checkSolid(ring.shape, opName(Op::Fuse), true);
+        return ring;
+    } else {
+        all.push_back(std::move(ring));
+    }
+    return elsewhere(jobOf(Job::Kind::Merge, std::move(all), true, true)).get();
 }
 
 } // namespace
@@ -248,27 +453,32 @@ std::optional<SolidPiece> unionAbout(const SolidPiece* base, const std::vector<c
         if (x0 <= tol)
             return std::nullopt;
         const double half = std::max(std::atan2(y1, x0), std::atan2(-y0, x0));
-        const double step = 2 * M_PI / turned->steps;
+        const double step = turned->step;
         std::vector<SolidPiece> all;
         if (base)
             all.push_back(*base);
         if (2 * half < step - kTurnTolerance) {
-            // Copies apart: with the solid in one run, which goes over
-            // each copy's faces once.
-            if (!base)
+            // Copies apart: with the solid in one run, which goes over each
+            // copy's faces once. Past the full turn the last copies meet
+            // the first ones, which the run takes much more memory for than
+            // a union in groups does.
+            if (!base || !turned->closed)
                 return std::nullopt;
             for (const SolidPiece* c : copies)
                 all.push_back(*c);
             return elsewhere(jobOf(Job::Kind::Merge, std::move(all), true, true)).get();
         }
-        const std::optional<SolidPiece> sector = sectorOf(*copies.front(), axis, *turned, half, box, local.Inverted());
+        if (!turned->closed)
+            return fanAbout(base, *copies.front(), axis, *turned, half, box, local.Inverted(), tol);
+        const std::optional<SolidPiece> sector =
+            unitedCuts(sectorCuts(*copies.front(), axis, *turned, half, box, local.Inverted()));
         if (!sector)
             return std::nullopt;
         SolidPiece ring;
-        ring.shape = ringOfSectors(sector->shape, axis, turned->middle, turned->steps, tol);
+        ring.shape = ringOfSectors(sector->shape, axis, turned->middle, turned->count, tol);
         if (ring.shape.IsNull())
             return std::nullopt;
-        if (flatAcross(sector->shape, axis, turned->middle, turned->steps, tol)) {
+        if (flatAcross(sector->shape, axis, turned->middle, step, tol)) {
             // The flat faces the steps cut (a ring's ends) made whole again.
             ShapeUpgrade_UnifySameDomain unify(ring.shape, true, true, true);
             unify.Build();

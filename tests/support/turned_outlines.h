@@ -1,7 +1,7 @@
 #pragma once
 // The area of the union of copies of one closed outline (straight edges and
-// arcs given by bulges) turned about the origin in equal steps round the
-// full turn, worked out ray by ray from the origin: what copies that
+// arcs given by bulges) turned about the origin in equal steps, round the
+// full turn or past it, worked out ray by ray from the origin: what copies that
 // overlap cover, however many of them overlap, for the volumes of ribbed
 // bodies, spline bores and flanges whose repeated elements reach into one
 // another.
@@ -121,27 +121,85 @@ inline double integrate(const std::function<double(double)>& f, double a, double
     return step(a, b, fa, fm, fb, (b - a) / 6 * (fa + 4 * fm + fb), 50);
 }
 
-// The area of the union of n copies of the outline turned by 2 pi k / n
-// about the origin (n whole), from the radius rMin outwards, each copy
-// clipped at `clip` along its own x. The copies reach `reach` radians to
-// either side of their own x axis.
-inline double unionArea(const Outline& o, int n, double reach, double rMin = 0, double clip = HUGE_VAL,
+// The area of the union of the copies of the outline as a count N places
+// them, turned by 2 pi k / N about the origin for k = 0 to ceil(N) - 1 (at
+// least one): round the full turn when N is whole, past it otherwise, the
+// last copies then standing between the first ones. From the radius rMin
+// outwards, each copy clipped at `clip` along its own x. The copies reach
+// `reach` radians to either side of their own x axis.
+inline double unionArea(const Outline& o, double count, double reach, double rMin = 0, double clip = HUGE_VAL,
                         double tol = 1e-13)
 {
-    const double step = 2 * kPi / n;
-    const int neighbours = std::min(n / 2, int(std::ceil((reach + step / 2) / step)) + 1);
-    const auto across = [&](double theta) {
+    const double step = 2 * kPi / count;
+    const int n = std::max(1, int(std::ceil(count)));
+    const auto across = [&](double theta, const std::vector<double>& near) {
         Intervals all;
-        for (int j = -neighbours; j <= neighbours; ++j) {
-            if (n % 2 == 0 && j == n / 2)
-                continue;
-            for (const auto& i : inside(o, theta - j * step, clip))
+        for (double at : near)
+            for (const auto& i : inside(o, theta - at, clip))
                 all.push_back(i);
-        }
         return coveredMoment(std::move(all), rMin);
     };
-    // Every step's sector alike: one sector, n times.
-    return n * integrate(across, -step / 2, step / 2, tol);
+    // The copies within reach of an angle range, each turned to stand
+    // nearest to it.
+    const auto nearTo = [&](double from, double to) {
+        std::vector<double> near;
+        for (int k = 0; k < n; ++k)
+            for (double at : {k * step - 2 * kPi, k * step, k * step + 2 * kPi})
+                if (at + reach + 1e-9 >= from && at - reach - 1e-9 <= to)
+                    near.push_back(at);
+        return near;
+    };
+    if (count == double(n) && n > 1) {
+        // Every step's sector alike: one sector, n times.
+        const std::vector<double> near = nearTo(-step / 2, step / 2);
+        return n * integrate([&](double t) { return across(t, near); }, -step / 2, step / 2, tol);
+    }
+    // Sector by sector round the turn, each about its copy's middle; the
+    // last one up to the first one's sector. A sector whose copies stand
+    // about it as those of a sector far from the gap stand about that one
+    // covers as much: worked out once.
+    const auto about = [&](int k, double from, double to) {
+        std::vector<double> offsets;
+        for (double at : nearTo(from, to))
+            offsets.push_back(at - k * step);
+        std::sort(offsets.begin(), offsets.end());
+        return offsets;
+    };
+    const int middle = n / 2;
+    const std::vector<double> regular = about(middle, middle * step - step / 2, middle * step + step / 2);
+    const auto same = [&](const std::vector<double>& offsets) {
+        if (offsets.size() != regular.size())
+            return false;
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            if (std::fabs(offsets[i] - regular[i]) > 1e-12)
+                return false;
+        return true;
+    };
+    double sum = 0, regularArea = -1;
+    for (int k = 0; k < n; ++k) {
+        const double from = k * step - step / 2, to = std::min(k * step + step / 2, 2 * kPi - step / 2);
+        if (to <= from)
+            continue;
+        const std::vector<double> offsets = about(k, from, to);
+        const bool whole = to == k * step + step / 2;
+        if (whole && same(offsets) && regularArea >= 0) {
+            sum += regularArea;
+            continue;
+        }
+        const double area = integrate(
+            [&](double t) {
+                Intervals all;
+                for (double at : offsets)
+                    for (const auto& i : inside(o, t - at, clip))
+                        all.push_back(i);
+                return coveredMoment(std::move(all), rMin);
+            },
+            -step / 2, to - k * step, tol);
+        if (whole && same(offsets))
+            regularArea = area;
+        sum += area;
+    }
+    return sum;
 }
 
 } // namespace turned

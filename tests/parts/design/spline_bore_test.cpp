@@ -142,12 +142,14 @@ TEST_F(SplineBore, CountsBeyondAnySplineAreRefusedBeforeDrawing)
 }
 
 // Spaces 9 wide round a bore of 112 overlap from 40 of them on; up to 360
-// the body is one solid, the disc and every space's union extruded.
+// the body is one solid, the disc and every space's union extruded. A z
+// that is not whole cuts one more space past the full turn.
 TEST_F(SplineBore, OverlappingSpacesUpTo360AreTheirUnion)
 {
-    for (int z : {72, 360}) {
+    for (double z : {72.0, 360.0, 71.5}) {
+        SCOPED_TRACE(z);
         clearDrawing();
-        const Spline s{double(z), 112, 125, 9, 0.5, 0.5};
+        const Spline s{z, 112, 125, 9, 0.5, 0.5};
         draw(s, num(z), 40);
         const acad::IAcad3DSolid part = onlyPart(20);
         int solids = 0;

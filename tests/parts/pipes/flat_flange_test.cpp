@@ -100,15 +100,16 @@ TEST_F(FlatFlange, HoleCountsBeyondATurnOfDegreesAreRefusedBeforeDrawing)
 
 // Holes 18 wide on a bolt circle of 125 overlap from 20 of them on: from
 // 72 on their union is a ring through the disc, which parts the rim from
-// the body; up to 360 the flange is the body less the holes' union.
+// the body; up to 360 the flange is the body less the holes' union. A
+// count that is not whole cuts one more hole past the full turn.
 TEST_F(FlatFlange, OverlappingHolesUpTo360TakeTheirUnion)
 {
     // The union of n circles of radius r about the bolt circle.
-    const auto holes = [](int n, double r) {
+    const auto holes = [](double n, double r) {
         const turned::Outline circle{{{62.5 + r, 0}, {62.5 - r, 0}, {62.5 + r, 0}}, {{0, 1}, {1, 1}}};
         return turned::unionArea(circle, n, std::asin(r / 62.5) + 0.01, 0, HUGE_VAL, 1e-11);
     };
-    for (int n : {72, 360}) {
+    for (double n : {72.0, 360.0, 71.5}) {
         SCOPED_TRACE(n);
         clearDrawing();
         type("Panel57", flange(num(n)));

@@ -234,7 +234,7 @@ class RibbedCounts : public Ribbed {
 protected:
     // The coupling of the rib's bore and wall, L 40 (160 for a wide bore)
     // with beads R3 2.5 (6) and fillets R2 1 (3), ribs from L2 8 (30).
-    void wideOrNarrowCoupling(const Rib& r, int n)
+    void wideOrNarrowCoupling(const Rib& r, double n)
     {
         const bool wide = r.D > 100;
         type("Panel89", {{"Edit371", num(r.D)},  {"Edit372", num(r.f)},  {"Edit373", num(wide ? 160 : 40)},
@@ -256,9 +256,12 @@ protected:
     }
 };
 
+// A count that is not whole places one more rib past the full turn, between
+// the first two: 72 ribs for 71.5.
 TEST_F(RibbedCounts, OverlappingRibsOfACouplingAreTheirUnion)
 {
-    for (int n : {24, 72}) {
+    for (double n : {24.0, 72.0, 71.5}) {
+        SCOPED_TRACE(n);
         clearDrawing();
         wideOrNarrowCoupling(overlapping, n);
         expectOneSolid(onlyPart(52), couplingVolume(26.4, 3.5, 40, 1, 2.5) + ribsVolume(overlapping, n));

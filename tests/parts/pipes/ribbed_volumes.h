@@ -146,10 +146,11 @@ inline double capVolume(double D, double f, double L, double L1, double R1, doub
 // less what the rounded corners at both ends take, section by section: at
 // the height s into a corner's band each section stands clipped at D1/2 -
 // R4 + sqrt(R4^2 - s^2) along its own middle.
-inline double ribsVolume(const Rib& r, int n)
+inline double ribsVolume(const Rib& r, double n)
 {
     const turned::Outline o = ribOutline(r);
-    const double wall = r.D / 2 + r.f, reach = std::atan2(r.h / 2, wall * std::cos(std::asin(r.h / (2 * wall)))) + 0.5;
+    // The section is widest at its root chord on the wall.
+    const double wall = r.D / 2 + r.f, reach = std::asin(r.h / (2 * wall)) + 0.05;
     const double whole = turned::unionArea(o, n, reach, wall, HUGE_VAL, 1e-13);
     if (r.R4 <= 0)
         return whole * r.L3;
