@@ -14,7 +14,7 @@
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"
 
-#include "acad/drawing_fixture.h"
+#include "press_fixture.h"
 #include "support/ball_row.h"
 #include "support/workers_or_threads.h"
 
@@ -57,22 +57,12 @@ bool anythingWaiting(const acad::Document& doc)
     return false;
 }
 
-class PressProgress : public DrawingTest {
+class PressProgress : public PressFixture {
 protected:
     void SetUp() override
     {
-        DrawingTest::SetUp();
-        fields = std::make_unique<acad::WorkingFields>(connection);
-        shell::setErrorBoxCapture([this](const QString& text) { boxes << text; });
-        shell::installPressProgress();
+        PressFixture::SetUp();
         edit.setText(QStringLiteral("10"));
-    }
-    void TearDown() override
-    {
-        shell::uninstallPressProgress();
-        shell::setErrorBoxCapture({});
-        fields.reset();
-        DrawingTest::TearDown();
     }
 
     // The press: a row of n balls united one into the next, a working field
@@ -110,9 +100,7 @@ protected:
         poll.start(10);
     }
 
-    std::unique_ptr<acad::WorkingFields> fields;
     QLineEdit edit;
-    QStringList boxes;
 };
 
 // The long row takes several seconds to unite; the short one little.

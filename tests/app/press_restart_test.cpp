@@ -14,7 +14,7 @@
 #include "app/shell/errorbox.h"
 #include "app/shell/press_progress.h"
 
-#include "acad/drawing_fixture.h"
+#include "press_fixture.h"
 #include "support/ball_row.h"
 #include "support/route_count.h"
 #include "support/workers_or_threads.h"
@@ -41,23 +41,8 @@ namespace {
 
 using acad::geom::route::Count;
 
-class PressRestart : public DrawingTest {
+class PressRestart : public PressFixture {
 protected:
-    void SetUp() override
-    {
-        DrawingTest::SetUp();
-        fields = std::make_unique<acad::WorkingFields>(connection);
-        shell::setErrorBoxCapture([this](const QString& text) { boxes << text; });
-        shell::installPressProgress();
-    }
-    void TearDown() override
-    {
-        shell::uninstallPressProgress();
-        shell::setErrorBoxCapture({});
-        fields.reset();
-        DrawingTest::TearDown();
-    }
-
     // A capsule of radius r from a to b, drawn as the figure draws its skin:
     // the outline on +Y revolved about Y, tilted, swung and moved.
     acad::IAcad3DSolid capsule(double ax, double ay, double az, double bx, double by, double bz, double r)
@@ -118,8 +103,6 @@ protected:
     }
 
     static constexpr int kFan = 8;
-    std::unique_ptr<acad::WorkingFields> fields;
-    QStringList boxes;
 };
 
 // Stopped as the dialog shows and then after each job of the press (the
