@@ -38,6 +38,13 @@ private:
     bool was_;
 };
 
+// Whether half the machine's processors or more are idle at this moment
+// (acad/solids/spare_processors.cpp). The kernel's threads shorten a large
+// job only on idle processors: on a busy machine they take processor time
+// from the other work and spend a fifth more of it themselves, waiting on
+// one another.
+bool processorsToSpare();
+
 // The operation's name in the messages of its failures.
 const char* opName(Op op);
 

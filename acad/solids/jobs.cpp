@@ -12,6 +12,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <stdexcept>
 
@@ -60,11 +61,25 @@ SolidPiece performed(Job& job)
 
 } // namespace
 
+namespace {
+std::atomic<int64_t> threadsGiven{0}, threadsHeldBack{0};
+} // namespace
+
+KernelThreadCount kernelThreadCount()
+{
+    return {threadsGiven.load(), threadsHeldBack.load()};
+}
+
 JobResult perform(Job& job)
 {
     JobResult r;
     try {
-        const KernelThreads threads(job.threads);
+        // A large job shares its work out over the kernel's threads while
+        // processors stand idle; on a busy machine it runs as any other.
+        const bool threaded = job.threads && processorsToSpare();
+        if (job.threads)
+            ++(threaded ? threadsGiven : threadsHeldBack);
+        const KernelThreads threads(threaded);
         r.piece = performed(job);
     } catch (const PressStopped&) {
         r.failure = JobResult::Failure::Stopped;

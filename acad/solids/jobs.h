@@ -15,8 +15,8 @@ struct Job {
     Kind kind = Kind::FuseSet;
     // Whether the result is checked as a finished solid.
     bool check = true;
-    // Whether the kernel may share its own work out over threads: for a
-    // large job that others seldom run beside.
+    // Whether the kernel may share its own work out over threads, while
+    // processors stand idle: for a large job that others seldom run beside.
     bool threads = false;
     // A union's pieces in their order; for a cut the receiver first, then
     // the tools (all at once); for a common part the two.
@@ -54,6 +54,14 @@ struct JobResult {
 
 // Does the job here. Failures come back in the result, never as exceptions.
 JobResult perform(Job& job);
+
+// Of the jobs done here that asked for the kernel's threads, those that got
+// them and those that ran without, the processors being busy.
+struct KernelThreadCount {
+    int64_t given = 0;
+    int64_t heldBack = 0;
+};
+KernelThreadCount kernelThreadCount();
 
 // The job's piece, made by a worker (or a helper thread) while the caller
 // goes on; asking for it waits and throws the job's failure.
