@@ -59,10 +59,9 @@ SolidPiece performed(Job& job)
     throw std::runtime_error("unknown job");
 }
 
-} // namespace
-
-namespace {
+// The jobs that asked for the kernel's threads: given them, or held back.
 std::atomic<int64_t> threadsGiven{0}, threadsHeldBack{0};
+
 } // namespace
 
 KernelThreadCount kernelThreadCount()
