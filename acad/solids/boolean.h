@@ -152,7 +152,9 @@ bool holdsLabelled(const TopoDS_Shape& shape, const std::vector<const SolidPiece
 std::optional<gp_Ax1> axisOfRevolution(const TopoDS_Shape& shape);
 
 // The piece with its cylinders, cones, balls and tori given as surfaces of
-// revolution (only the faces named, when some are).
+// revolution; when some faces are named, only those, and a cylinder among
+// them as its circle swept along its axis, which the kernel evaluates for a
+// fraction of the cost.
 SolidPiece revolved(const SolidPiece& piece, std::unordered_set<const TopoDS_TShape*> only = {});
 
 // One operation with its ladder of retries (acad/solids/boolean_ladder.cpp).

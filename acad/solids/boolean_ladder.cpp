@@ -10,6 +10,10 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Precision.hxx>
 #include <ShapeCustom_ConvertToRevolution.hxx>
 #include <TopExp_Explorer.hxx>
@@ -69,8 +73,37 @@ std::optional<gp_Ax1> axisOfRevolution(const TopoDS_Shape& shape)
 
 namespace {
 
-// Gives by revolution only the faces chosen; the others keep their surfaces
-// and their edges' curves on them.
+// A cylinder's face given as its circle swept along the axis: the same
+// points at the same parameters, so the face keeps its edges' curves on it,
+// and the kernel intersects it by its general method as it does a surface of
+// revolution, at a fraction of the cost of each point.
+bool extruded(const TopoDS_Face& face, Handle(Geom_Surface)& surface, TopLoc_Location& location)
+{
+    const Handle(Geom_Surface) own = BRep_Tool::Surface(face, location);
+    Handle(Geom_Surface) basis = own;
+    const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(own);
+    if (!trimmed.IsNull())
+        basis = trimmed->BasisSurface();
+    const auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(basis);
+    if (cylinder.IsNull())
+        return false;
+    const gp_Ax3& position = cylinder->Position();
+    const gp_Ax2 plane(position.Location(), position.XDirection().Crossed(position.YDirection()),
+                       position.XDirection());
+    Handle(Geom_Surface) swept =
+        new Geom_SurfaceOfLinearExtrusion(new Geom_Circle(plane, cylinder->Radius()), position.Direction());
+    if (!trimmed.IsNull()) {
+        double u1, u2, v1, v2;
+        trimmed->Bounds(u1, u2, v1, v2);
+        swept = new Geom_RectangularTrimmedSurface(swept, u1, u2, v1, v2);
+    }
+    surface = swept;
+    return true;
+}
+
+// Gives by revolution only the faces chosen (a cylinder by its circle swept
+// along the axis); the others keep their surfaces and their edges' curves
+// on them.
 class RevolveChosen : public ShapeCustom_ConvertToRevolution {
 public:
     explicit RevolveChosen(std::unordered_set<const TopoDS_TShape*> faces) : faces_(std::move(faces)) {}
@@ -78,8 +111,15 @@ public:
                                 Standard_Real& tolerance, Standard_Boolean& reverseWires,
                                 Standard_Boolean& reverseFace) override
     {
-        return faces_.count(face.TShape().get()) &&
-               ShapeCustom_ConvertToRevolution::NewSurface(face, surface, location, tolerance, reverseWires,
+        if (!faces_.count(face.TShape().get()))
+            return Standard_False;
+        if (extruded(face, surface, location)) {
+            tolerance = BRep_Tool::Tolerance(face);
+            reverseWires = Standard_False;
+            reverseFace = Standard_False;
+            return Standard_True;
+        }
+        return ShapeCustom_ConvertToRevolution::NewSurface(face, surface, location, tolerance, reverseWires,
                                                            reverseFace);
     }
     Standard_Boolean NewCurve2d(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Edge& newEdge,

@@ -2,7 +2,7 @@
 // general go in a balanced tree of sets, each set one worker's job. Slender
 // pieces, whose cylinders run alongside another piece's (the figure's skin
 // capsules), defeat the kernel's own method for cylinders and, many at once,
-// its general one: their cylinders are given by revolution, and they are
+// its general one: their cylinders are given as swept surfaces, and they are
 // united in runs of neighbours, one at a time, each run a worker's job; the
 // other pieces in sets. The results are merged two by two, the pairs that
 // meet most for the faces they bring first, a large result taking the small
@@ -77,8 +77,8 @@ SolidPiece balancedTree(std::vector<SolidPiece> pieces, std::size_t chunk)
 // well as the axes' (a long slanting capsule fills little of its box); and
 // the slender pieces: those with a cylinder side by side with another
 // piece's, nearly parallel or parallel beside it. Every cylinder of a
-// slender piece is given by revolution (by the faces' places in its map of
-// faces).
+// slender piece is given as a swept surface (by the faces' places in its
+// map of faces).
 struct Survey {
     std::vector<std::pair<int, int>> overlaps;
     std::vector<bool> slender;

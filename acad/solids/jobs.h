@@ -22,7 +22,7 @@ struct Job {
     // the tools (all at once); for a common part the two.
     std::vector<SolidPiece> pieces;
     // For some pieces, the faces (by their place in the piece's map of
-    // faces, from 1) given by revolution before the work.
+    // faces, from 1) given by revolution, or swept, before the work.
     std::vector<std::vector<int>> revolve;
     // What the job is expected to cost (0: worked out when it is handed
     // over), and whether the press's progress counts it already; neither
