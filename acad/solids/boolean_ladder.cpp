@@ -120,7 +120,7 @@ public:
             return Standard_True;
         }
         return ShapeCustom_ConvertToRevolution::NewSurface(face, surface, location, tolerance, reverseWires,
-                                                           reverseFace);
+                                                          reverseFace);
     }
     Standard_Boolean NewCurve2d(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Edge& newEdge,
                                 const TopoDS_Face& newFace, Handle(Geom2d_Curve)& curve,
