@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ namespace acad {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 // The object coordinate system of a plane with the normal n (DXF's
 // arbitrary axis algorithm).

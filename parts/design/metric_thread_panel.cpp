@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace design {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 // The helix of the sweeps: the vertex of angle k (degrees) at
 // (k P / 360, R cos k, R sin k), a right-handed helix about +X of lead P.

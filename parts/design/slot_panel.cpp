@@ -5,11 +5,12 @@
 #include "ui_slot_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace design {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 }
 
 SlotPanel::SlotPanel(shell::PanelContext& context, QWidget* parent, SlotTable* table)

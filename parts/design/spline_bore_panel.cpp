@@ -7,11 +7,12 @@
 #include "ui_spline_bore_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace design {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 // The bulge of an arc turning clockwise through four times the angle.
 double clockwise(double quarterAngle)

@@ -3,11 +3,12 @@
 #include "ui_conical_bolt_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace fasteners {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 }
 
 ConicalBoltPanel::ConicalBoltPanel(shell::PanelContext& context, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "ui_cotter_pin_panel.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace fasteners {
@@ -12,7 +13,7 @@ namespace {
 using acad::AcadPoint;
 using acad::XY;
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 // A half disc of the wire: the closed polyline a, b, a with the bulge on a.
 struct HalfDisc {

@@ -3,11 +3,12 @@
 #include "ui_hexagon_head_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace fasteners {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 // The turn of each flat slab about the head axis; the first stays as made.
 constexpr double kFlatTurns[6] = {0, pi / 3, 2 * pi / 3, pi, 4 * pi / 3, 5 * pi / 3};
 } // namespace

@@ -9,12 +9,13 @@
 #include "ui_socket_head_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace fasteners {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 const double kQuarter = std::sin(pi / 8) / std::cos(pi / 8); // bulge of a quarter circle
 const double kEighth = std::sin(pi / 16) / std::cos(pi / 16); // bulge of a 45° arc
 // The turn of the socket's cutter between its cuts.

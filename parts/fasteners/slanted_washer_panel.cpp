@@ -5,6 +5,7 @@
 #include "ui_slanted_washer_panel.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace fasteners {
@@ -13,7 +14,7 @@ namespace {
 
 using acad::AcadPoint;
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr double halfPi = 1.5707963267948966;
 
 enum class ToolShape { Cylinder, Box, Sphere };

@@ -3,11 +3,12 @@
 #include "ui_swing_bolt_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace fasteners {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 // The chamfer of the eye's hole, millimetres.
 constexpr double kHoleChamfer = 0.6;
 } // namespace

@@ -3,13 +3,14 @@
 #include "ui_wing_nut_panel.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace fasteners {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr double degree = pi / 180;
 
 double tangent(double angle)

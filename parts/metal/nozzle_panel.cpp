@@ -6,10 +6,12 @@
 
 #include "ui_nozzle_panel.h"
 
+#include <numbers>
+
 namespace metal {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 }
 
 NozzlePanel::NozzlePanel(shell::PanelContext& context, QWidget* parent)

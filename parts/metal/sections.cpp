@@ -1,11 +1,12 @@
 #include "parts/metal/sections.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace metal {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 double tangent(double radians)
 {

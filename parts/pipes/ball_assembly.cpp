@@ -13,13 +13,14 @@
 #include "ui_ball_nut_page.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace pipes {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kFittingColour = 82, kNippleColour = 52, kNutColour = 77;
 
 double radians(double degrees)

@@ -3,11 +3,12 @@
 #include "ui_bend_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kGreen = 3;
 
 // A full circle of the diameter in the XY plane centred at (0, y): two

@@ -2,10 +2,12 @@
 
 #include "ui_flat_flange_panel.h"
 
+#include <numbers>
+
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kGreen = 3;
 } // namespace
 

@@ -3,12 +3,13 @@
 #include "ui_head_panel.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kRed = 1;
 
 // The closed half cross-section (x <= 0) of a head of outer diameter D,

@@ -1,9 +1,11 @@
 #include "parts/pipes/hexagon_cut.h"
 
+#include <numbers>
+
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 }
 
 void cutHexagon(acad::WorkingFields& f, acad::IAcad3DSolid& body, acad::IAcad3DSolid& box, const HexagonBox& shape)

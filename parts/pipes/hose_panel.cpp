@@ -7,12 +7,13 @@
 #include "ui_hose_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pipes {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kColour = 52;
 
 double tangent(double angle)

@@ -1,11 +1,12 @@
 #include "parts/pipes/rib.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 double tangent(double angle)
 {

@@ -6,11 +6,12 @@
 #include "app/shell/part_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kColour = 52;
 
 double tangent(double angle)

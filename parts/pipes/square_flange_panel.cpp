@@ -3,11 +3,12 @@
 #include "ui_square_flange_panel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pipes {
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr int kGreen = 3;
 constexpr int kOutline = 50;
 } // namespace

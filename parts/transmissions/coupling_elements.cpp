@@ -3,13 +3,14 @@
 #include "acad/base/fpu.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace transmissions {
 
 using acad::AcadPoint;
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 constexpr double crossThickness = 10.4998;
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <numbers>
 
 namespace transmissions {
 
@@ -12,7 +13,7 @@ using acad::AcadPoint;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using std::numbers::pi;
 
 double read(const QLineEdit* edit)
 {
