@@ -226,7 +226,7 @@ public:
         std::future<JobResult> f = w.promise.get_future();
         (later ? later_ : queue_).push_back(std::move(w));
         lock.unlock();
-        cv_.notify_one();
+        cv_.notify_all();
         return f;
     }
 
@@ -321,22 +321,48 @@ private:
         if (!threads_.empty())
             return;
         processes_.resize(count_);
+        waiting_.assign(count_, false);
         for (unsigned i = 0; i < count_; ++i)
             threads_.emplace_back([this, i] { dispatch(i); });
         for (std::thread& t : threads_)
             t.detach();
     }
 
+    // The slot whose helper takes the next job: the first waiting one with
+    // a worker running, else the first waiting one.
+    unsigned next() const
+    {
+        unsigned first = count_;
+        for (unsigned i = 0; i < count_; ++i) {
+            if (!waiting_[i])
+                continue;
+            if (processes_[i].pid > 0 && !processes_[i].ended)
+                return i;
+            if (first == count_)
+                first = i;
+        }
+        return first;
+    }
+
+    // The workers already started take the work before another is started:
+    // a press of a few jobs at a time starts as many workers, not all of
+    // them (each start costs a tenth of a second of a processor, most of it
+    // loading the kernel's libraries).
     void dispatch(unsigned slot)
     {
         const fpu::ThreadStart unwatched;
         onHelper = true;
         for (;;) {
             std::unique_lock lock(m_);
-            cv_.wait(lock, [this] { return !queue_.empty() || !later_.empty(); });
+            waiting_[slot] = true;
+            cv_.wait(lock, [this, slot] { return (!queue_.empty() || !later_.empty()) && next() == slot; });
+            waiting_[slot] = false;
             std::deque<Waiting>& from = queue_.empty() ? later_ : queue_;
             Waiting w = std::move(from.front());
             from.pop_front();
+            // The next job, if any, to the next slot waiting.
+            if (!queue_.empty() || !later_.empty())
+                cv_.notify_all();
             findProgram();
             const bool processes = enabled_ && !path_.empty();
             ++busy_;
@@ -420,6 +446,8 @@ private:
     std::deque<Waiting> later_;
     std::vector<std::thread> threads_;
     std::vector<Process> processes_;
+    // Per slot: its helper waits for a job.
+    std::vector<bool> waiting_;
     const unsigned count_;
     std::string path_;
     bool pathFound_ = false;

@@ -67,7 +67,6 @@ protected:
         EXPECT_NEAR(s.Volume(), w.volume(), 5e-4 * w.volume());
         EXPECT_NEAR(hi[2], w.top(), 1e-6);
     }
-    void everyRow(bool whole);
 };
 
 } // namespace
@@ -83,21 +82,11 @@ TEST_F(SlantedWasherTest, AlfaAndS1ForRowFour)
     EXPECT_NEAR(fields().Dim13, std::atan(3.3 / 30), 1e-15);
 }
 
-// Every row loads and draws a valid washer; with its volume and top, every
-// row keeps the fillet of the thick end's top edge, which touches the faces
+// Every row loads and draws a valid washer that keeps, by its volume and
+// top, the fillet of the thick end's top edge, which touches the faces
 // exactly where the cutter before it ends (the rounding pieces united all
 // at once lost it).
-TEST_F(SlantedWasherTest, EveryTableRowLoadsAndDraws)
-{
-    everyRow(false);
-}
-
-TEST_F(SlantedWasherTest, EveryTableRowKeepsItsThickEndFillet)
-{
-    everyRow(true);
-}
-
-void SlantedWasherTest::everyRow(bool whole)
+TEST_F(SlantedWasherTest, EveryTableRowLoadsAndDrawsWithItsThickEndFillet)
 {
     struct Row {
         double d, B, S;
@@ -122,7 +111,7 @@ void SlantedWasherTest::everyRow(bool whole)
         press("Panel123", "SpeedButton16");
         EXPECT_EQ(text("Panel123", "Edit529"), dec(r.alfa));
         EXPECT_EQ(text("Panel123", "Edit530"), dec(r.s1));
-        checkWasher({r.B, r.d, r.S, 4, 1.6}, whole);
+        checkWasher({r.B, r.d, r.S, 4, 1.6});
         clearDrawing();
     }
 }
