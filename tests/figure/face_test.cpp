@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(Face, FaceOnTheHeadGroupInItsColours)
+TEST_F(Face, FaceOnTheHeadGroupInItsColoursAndTwiceTheSizeAtTwiceTheHeight)
 {
     draw({{"Edit102", num(1755.5)}});
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
@@ -94,12 +94,8 @@ TEST_F(Face, FaceOnTheHeadGroupInItsColours)
     EXPECT_NEAR(x0, -77.3, 1e-4);
     EXPECT_NEAR(x1, 77.3, 1e-4);
     EXPECT_EQ(faceColours(), (std::set<Rgb>{kSkin, kHair, kEyeball, kPupil}));
-}
 
-TEST_F(Face, TwiceTheHeightDoublesTheFace)
-{
-    draw({{"Edit102", num(1755.5)}});
-    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    // At twice the height, twice the size and eight times the volume.
     const double volume = item(0).as<acad::IAcad3DSolid>().Volume();
     clearDrawing();
     draw({{"Edit102", num(3511)}});
