@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,28 @@ TEST(WorkerPool, JobsOneAtATimeGoToOneWorker)
         EXPECT_NEAR(volumeOf(r.piece.shape), expected, 1e-6 * expected);
         EXPECT_EQ(workers::processIds().size(), 1u);
     }
+}
+
+// A worker loads the kernel's modelling libraries only: none of the file
+// formats' (STEP, its documents, DXF) nor the drawing window's, whose
+// loading would triple the time each worker takes to start.
+TEST(WorkerPool, AWorkerLoadsOnlyTheModellingLibraries)
+{
+    ASSERT_TRUE(workers::available());
+    JobResult r = workers::submit(twoBalls(15)).get();
+    ASSERT_EQ(r.failure, JobResult::Failure::None) << r.message;
+    const std::vector<int> ids = workers::processIds();
+    ASSERT_FALSE(ids.empty());
+    std::ifstream maps("/proc/" + std::to_string(ids.front()) + "/maps");
+    ASSERT_TRUE(maps.good());
+    bool kernel = false;
+    for (std::string line; std::getline(maps, line);) {
+        kernel = kernel || line.find("libTKBO.so") != std::string::npos;
+        for (const char* other : {"libTKSTEP", "libTKXSBase", "libTKXCAF", "libTKLCAF", "libTKV3d", "libTKService",
+                                  "libdxflib", "libQt6Gui", "libQt6Widgets", "libX11"})
+            EXPECT_EQ(line.find(other), std::string::npos) << line;
+    }
+    EXPECT_TRUE(kernel);
 }
 
 } // namespace
