@@ -367,7 +367,14 @@ private:
             const bool processes = enabled_ && !path_.empty();
             ++busy_;
             lock.unlock();
-            w.promise.set_value(processes ? inProcess(slot, w) : here(w.job));
+            JobResult r = processes ? inProcess(slot, w) : here(w.job);
+            // Free for the next job before the result is handed back: the
+            // job that answer lets its caller hand over comes here, to the
+            // worker running, not to a new one.
+            lock.lock();
+            waiting_[slot] = true;
+            lock.unlock();
+            w.promise.set_value(std::move(r));
             progress::done(w.cost);
             lock.lock();
             --busy_;
