@@ -226,10 +226,6 @@ Handle(Geom_BSplineSurface) helixSurface(const Screw& s, const Handle(Geom_BSpli
         surface->RemoveVKnot(i, kDegree - 3, 1e-12 * size);
     return surface;
 }
-double curveLength(const Handle(Geom_BSplineCurve)& c)
-{
-    return c->FirstParameter() < c->LastParameter() ? c->StartPoint().Distance(c->EndPoint()) : 0;
-}
 
 class HelixBuilder {
 public:

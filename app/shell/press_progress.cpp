@@ -9,6 +9,7 @@
 #include "acad/showing.h"
 #include "acad/solids/workers.h"
 #include "app/shell/errorbox.h"
+#include "app/shell/press_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,18 +31,14 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace shell {
 
 namespace {
 
-// How often the dialog shows how far the work has come, and in how many
-// steps its bar does.
+// How often the dialog shows how far the work has come.
 constexpr int kUpdateMs = 100;
-constexpr int kBarSteps = 1000;
-// How far the share of the work done may fall back below the bar (as the
-// plan grows) before the bar shares out the rest of itself anew.
-constexpr int kFarBack = 100;
 // What a press may take without the event loop turning meanwhile.
 constexpr int kQuickMs = 20;
 // How often the press looks whether it is over.
@@ -76,14 +73,15 @@ public:
     }
 
     bool stopping() const { return stopping_; }
-    // The work has ended: what it made is being shown.
-    void showing() { workEnded_ = true; }
+    // The work has ended: what it made is being shown, the bar full.
+    void showing()
+    {
+        if (std::exchange(workEnded_, true))
+            return;
+        showCount();
+    }
 
-    // The share of the work done, in thousandths of the bar. As the plan
-    // grows the share may fall back a little; the bar stays where it was.
-    // When it falls back far (the work took a slower way, its first one
-    // refused), the bar keeps its place and the work left shares out the
-    // rest of it, so that the bar moves on with that work from where it is.
+    // How far the work has come, on the bar (app/shell/press_bar.h).
     void showCount()
     {
         if (stopping_)
@@ -95,16 +93,11 @@ public:
         const acad::progress::Count c = acad::progress::count();
         if (c.planned <= 0)
             return;
-        if (maximum() != kBarSteps)
-            setRange(0, kBarSteps);
-        int share = shareOf(c);
-        if (share < value() - kFarBack) {
-            from_ = value();
-            fromDone_ = c.done;
-            share = shareOf(c);
-        }
-        if (share > value())
-            setValue(std::min(share, kBarSteps));
+        if (maximum() != PressBar::kSteps)
+            setRange(0, PressBar::kSteps);
+        const int place = bar_.place(c, workEnded_);
+        if (place != value())
+            setValue(place);
     }
 
     void reject() override { stop(); }
@@ -130,20 +123,9 @@ private:
             button->setEnabled(false);
     }
 
-    // The bar's place for the work done since `fromDone_`, which shares out
-    // the bar from `from_` on.
-    int shareOf(const acad::progress::Count& c) const
-    {
-        const double left = c.planned - fromDone_;
-        if (left <= 0)
-            return kBarSteps;
-        return from_ + int((kBarSteps - from_) * (c.done - fromDone_) / left);
-    }
-
     bool stopping_ = false;
     bool workEnded_ = false;
-    int from_ = 0;
-    double fromDone_ = 0;
+    PressBar bar_;
 };
 
 // Whether a press is under way: its bodies being made, or shown.
